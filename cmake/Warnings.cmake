@@ -1,0 +1,7 @@
+# Warnings for every target of the project: orvex_warnings(<target>)
+function(orvex_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(ORVEX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

@@ -1,0 +1,43 @@
+#include "method_registry.h"
+
+#include "api_method.h"
+
+namespace orvex {
+
+namespace {
+
+// Heading indents and star counts are those of the printed tables.
+constexpr MethodDefinition kMethods[] = {
+    {MethodIndex::General, 5, 1, 29, 18, "* GENERAL METHOD *", true, nullptr, nullptr},
+    {MethodIndex::Fhwa, 1, 1, 28, 22, "*  FED. HWY. METHOD  *", true, nullptr, nullptr},
+    {MethodIndex::Usace, 2, 1, 28, 22, "* ARMY CORPS METHOD  *", true, nullptr, nullptr},
+    {MethodIndex::RevisedLambda, 3, 1, 28, 22, "*  LAMBDA 2 METHOD   *", false, nullptr, nullptr},
+    {MethodIndex::Api, 4, 2, 28, 22, "*  API RP-2A (1994)  *", true, api_side_friction,
+     api_unit_end_bearing},
+    {MethodIndex::Ngi, 6, 2, 10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *", true, nullptr,
+     nullptr},
+    {MethodIndex::Icp, 7, 2, 20, 35, "*  IMPERIAL COLLEGE (MTD) METHOD  *", true, nullptr, nullptr},
+    {MethodIndex::Fugro, 8, 2, 20, 35, "*    FUGRO 2004 (FUGRO) METHOD    *", true, nullptr, nullptr},
+    {MethodIndex::Uwa, 9, 2, 13, 45, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *", true, nullptr,
+     nullptr},
+};
+
+}  // namespace
+
+std::span<const MethodDefinition> methods_in_report_order() { return kMethods; }
+
+const MethodDefinition& method_by_code(int code) {
+  for (const MethodDefinition& m : kMethods) {
+    if (m.code == code) return m;
+  }
+  return kMethods[4];  // API RP-2A; codes are validated when read
+}
+
+const MethodDefinition& method_by_index(MethodIndex index) {
+  for (const MethodDefinition& m : kMethods) {
+    if (m.index == index) return m;
+  }
+  return kMethods[4];
+}
+
+}  // namespace orvex

@@ -1,0 +1,132 @@
+#include "report_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orvex {
+namespace {
+
+class StringSink final : public TextSink {
+ public:
+  void put(std::string_view text) override { text_.append(text); }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string fixed(int w, int d, double v) {
+  char out[300];
+  format_fixed(out, w, d, v);
+  return out;
+}
+
+std::string exponent(int w, int d, double v) {
+  char out[300];
+  format_exponent(out, w, d, v);
+  return out;
+}
+
+std::string integer(int w, int m, long long v) {
+  char out[300];
+  format_integer(out, w, m, v);
+  return out;
+}
+
+// Expected texts are those of Fortran formatted output (checked against a
+// Fortran compiler's WRITE with the same edit descriptors).
+TEST(FieldFormat, FixedPoint) {
+  struct Case {
+    int w, d;
+    double v;
+    const char* text;
+  } cases[] = {
+      {7, 2, 12.345, "  12.35"},   // 12.345 is stored as 12.3450000000000006
+      {5, 2, 0.125, " 0.12"},      // exact tie: nearest even, like the C library
+      {8, 1, 2.25, "     2.2"},
+      {8, 1, 0.15, "     0.1"},    // 0.15 is stored just below the tie
+      {5, 2, -0.0, "-0.00"},       // negative zero keeps its sign
+      {5, 2, -0.001, "-0.00"},
+      {4, 2, 0.5, "0.50"},
+      {3, 2, 0.5, ".50"},          // no room for the leading zero
+      {4, 2, -0.5, "-.50"},
+      {8, 1, 1e9, "********"},     // too wide
+      {4, 1, 99.96, "****"},       // rounds up out of the field
+      {7, 2, 9999.994, "9999.99"},
+      {7, 2, 9999.995, "*******"},
+      {9, 1, std::numeric_limits<double>::infinity(), "*********"},
+      {9, 1, std::numeric_limits<double>::quiet_NaN(), "*********"},
+      {5, 0, 3.0, "   3."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixed(c.w, c.d, c.v), c.text) << c.w << "." << c.d << " " << c.v;
+}
+
+TEST(FieldFormat, Exponent) {
+  struct Case {
+    int w, d;
+    double v;
+    const char* text;
+  } cases[] = {
+      {10, 3, 29000000.0, " 0.290E+08"},
+      {10, 3, 0.0, " 0.000E+00"},
+      {10, 3, -0.0, "-0.000E+00"},
+      {9, 2, 9999999.0, " 0.10E+08"},
+      {8, 2, 9999999.0, "0.10E+08"},
+      {8, 2, -1.0, "-.10E+01"},
+      {10, 3, 0.99995, " 0.100E+01"},  // rounding carries into the exponent
+      {16, 4, 1e120, "      0.1000+121"},  // three-digit exponent drops the E
+      {16, 4, -1e-120, "     -0.1000-119"},
+      {17, 4, 0.0, "       0.0000E+00"},
+      {10, 3, 1.5e-5, " 0.150E-04"},
+      {7, 3, 1.0, "*******"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(exponent(c.w, c.d, c.v), c.text) << c.w << "." << c.d << " " << c.v;
+}
+
+TEST(FieldFormat, IntegerAndText) {
+  EXPECT_EQ(integer(4, 2, 5), "  05");
+  EXPECT_EQ(integer(4, 2, -5), " -05");
+  EXPECT_EQ(integer(2, 1, 100), "**");
+  EXPECT_EQ(integer(4, 1, 600), " 600");
+  char out[16];
+  format_text(out, 4, "SANDSTONE");
+  EXPECT_STREQ(out, "SAND");
+  format_text(out, 5, "ab");
+  EXPECT_STREQ(out, "ab   ");
+}
+
+TEST(ReportWriter, LayoutItemsAndLines) {
+  StringSink sink;
+  ReportWriter out(sink);
+  out.write("/,5X,3('='),' A ''quoted'' text',/,I3,1X,A,A3", {42, "free", "KIPS"});
+  out.write("11X,F7.2,6X,F8.1,6X,F8.1,'*',3X,F9.1", {10.0, 123.45, 67.0, 190.5});
+  out.write("E17.4,3E16.4", {1.0, 2.0, 3.0, 4.0});
+  out.write("");
+  EXPECT_EQ(sink.text(),
+            "\n     === A 'quoted' text\n 42 freeKIP\n"
+            "             10.00         123.5          67.0*       190.5\n"
+            "       0.1000E+01      0.2000E+01      0.3000E+01      0.4000E+01\n"
+            "\n");
+  EXPECT_EQ(out.layout_errors(), 0);
+}
+
+TEST(ReportWriter, MismatchedValuesAreStarsNotCrashes) {
+  StringSink sink;
+  ReportWriter out(sink);
+  out.write("F5.1,I3", {1.0});        // a value missing
+  out.write("I3", {"text"});          // a value of the wrong kind
+  out.write("F5.1", {1.0, 2.0});      // a value left over
+  EXPECT_EQ(sink.text(), "  1.0***\n***\n  1.0\n");
+  EXPECT_EQ(out.layout_errors(), 3);
+}
+
+TEST(ReportWriter, FreeFormatIntegers) {
+  StringSink sink;
+  ReportWriter out(sink);
+  out.write_free_integers({3, 15, 1, 4});
+  EXPECT_EQ(sink.text(), "           3          15           1           4\n");
+}
+
+}  // namespace
+}  // namespace orvex
