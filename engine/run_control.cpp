@@ -266,33 +266,37 @@ std::tm system_local_time() {
   return local;
 }
 
-int run_analysis(const RunFiles& files, Console& console, LocalClock clock) {
+namespace {
+
+// Creates the run state and runs the analysis with the files that `load`
+// puts into it; false from `load` ends the run with status 2.
+template <typename LoadFiles>
+int run_with_fresh_state(Console& console, LocalClock clock, LoadFiles load) {
   try {
     std::unique_ptr<EngineRun> run(new (std::nothrow) EngineRun);
     if (!run) {
       ReportWriter(console).write("/,1X,'*** ERROR - NOT ENOUGH MEMORY FOR THE ANALYSIS.'");
       return kStatusBadInput;
     }
-    run->files = files;
+    if (!load(run->files)) return kStatusBadInput;
     return Analysis(*run, console, clock).execute();
   } catch (...) {
     return kStatusBadInput;
   }
 }
 
+}  // namespace
+
+int run_analysis(const RunFiles& files, Console& console, LocalClock clock) {
+  return run_with_fresh_state(console, clock, [&](RunFiles& into) {
+    into = files;
+    return true;
+  });
+}
+
 int run_request(int request_code, Console& console, LocalClock clock) {
   if (request_code != kAnalysisRequest) return kStatusRefused;
-  try {
-    std::unique_ptr<EngineRun> run(new (std::nothrow) EngineRun);
-    if (!run) {
-      ReportWriter(console).write("/,1X,'*** ERROR - NOT ENOUGH MEMORY FOR THE ANALYSIS.'");
-      return kStatusBadInput;
-    }
-    if (!read_run_control(run->files, console)) return kStatusBadInput;
-    return Analysis(*run, console, clock).execute();
-  } catch (...) {
-    return kStatusBadInput;
-  }
+  return run_with_fresh_state(console, clock, [&](RunFiles& into) { return read_run_control(into, console); });
 }
 
 }  // namespace orvex
