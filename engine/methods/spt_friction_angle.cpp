@@ -19,7 +19,7 @@ constexpr ChartCurve<17> kOverburden40psi{
 // 40 psi is carried on.
 double middle_band_low_or_high(double n) {
   if (n <= 6.0) return 30.0;
-  if (n < 10.0) return 30.0 + 0.5 * (n - 6.0);
+  if (n <= 10.0) return 30.0 + 0.5 * (n - 6.0);
   return 50.0;  // 90 blows or more
 }
 
