@@ -66,6 +66,7 @@ class EngineHarness {
   const MethodWorkspace& method(MethodIndex index) const { return run_->workspaces[static_cast<int>(index)]; }
   const SoilProfile& soil() const { return run_->soil; }
   const ProjectInput& project() const { return run_->project; }
+  const CptData& cpt() const { return run_->cpt; }
   const SettlementInput& settlement() const { return run_->settlement; }
   const std::string& report() const { return report_.text(); }
   const std::string& plot() const { return plot_.text(); }
