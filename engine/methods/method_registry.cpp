@@ -1,6 +1,9 @@
 #include "method_registry.h"
 
 #include "api_method.h"
+#include "fhwa_method.h"
+#include "revised_lambda_method.h"
+#include "usace_method.h"
 
 namespace orvex {
 
@@ -9,9 +12,12 @@ namespace {
 // Heading indents and star counts are those of the printed tables.
 constexpr MethodDefinition kMethods[] = {
     {MethodIndex::General, 5, 1, 29, 18, "* GENERAL METHOD *", true, nullptr, nullptr},
-    {MethodIndex::Fhwa, 1, 1, 28, 22, "*  FED. HWY. METHOD  *", true, nullptr, nullptr},
-    {MethodIndex::Usace, 2, 1, 28, 22, "* ARMY CORPS METHOD  *", true, nullptr, nullptr},
-    {MethodIndex::RevisedLambda, 3, 1, 28, 22, "*  LAMBDA 2 METHOD   *", false, nullptr, nullptr},
+    {MethodIndex::Fhwa, 1, 1, 28, 22, "*  FED. HWY. METHOD  *", true, fhwa_side_friction,
+     fhwa_unit_end_bearing},
+    {MethodIndex::Usace, 2, 1, 28, 22, "* ARMY CORPS METHOD  *", true, usace_side_friction,
+     usace_unit_end_bearing},
+    {MethodIndex::RevisedLambda, 3, 1, 28, 22, "*  LAMBDA 2 METHOD   *", false,
+     revised_lambda_side_friction, api_unit_end_bearing},
     {MethodIndex::Api, 4, 2, 28, 22, "*  API RP-2A (1994)  *", true, api_side_friction,
      api_unit_end_bearing},
     {MethodIndex::Ngi, 6, 2, 10, 52, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *", true, nullptr,
