@@ -1,0 +1,124 @@
+#include "offshore_family.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../interpolation.h"
+#include "capacity_framework.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.2958;
+
+// Interface friction angle of clay against steel by plasticity index
+// (Jardine et al. 2005, ICP design method, ring shear data).
+constexpr ChartCurve<17> kInterfaceFrictionAngle{
+    {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80},
+    {34.0, 32.0, 29.0, 27.0, 24.5, 22.5, 20.0, 18.5, 17.0, 15.2, 14.7, 13.0, 12.3, 11.5, 10.0, 9.2, 8.5}};
+
+// Below this height ratio the radial stress of clay is taken as at h / R = 8.
+constexpr double kMinClayHeightRatio = 8.0;
+
+// Clay and silt: tau_f = 0.8 sigma' Kc tan(delta) with
+// Kc = (2 - 0.625 log10(St)) YSR^0.42 (h / R_eq)^-0.2 (ICP/MTD clay rule).
+void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes,
+                   bool report_messages) {
+  const SoilSegment& s = ctx.soil.segment(j);
+  if (s.plasticity_index < 0.0 && report_messages) {
+    ctx.report.write("1X,'ERROR - NO DATA FOUND FOR PLASTIC INDEX.'");
+  }
+  const double delta = clay_interface_friction_angle(s.plasticity_index);
+
+  double sensitivity_term = 0.0;  // log10 of a sensitivity of 1
+  if (s.su > 0.0 && s.su_remolded > 0.0) {
+    sensitivity_term = std::log10(s.su / s.su_remolded);
+  } else {
+    notes.note(Guard::UndefinedSensitivity, j);
+  }
+  double ysr = s.yield_stress_ratio();
+  if (ysr < 0.0) {
+    notes.note(Guard::NegativeYieldStressRatio, j);
+    ysr = 0.0;
+  }
+  // A wall without area makes h / R_eq infinite and its power 0.
+  double height_term = 0.0;
+  if (pile.wall_has_area()) {
+    const double ratio = std::max(pile.height_above_tip(s.top) / pile.equivalent_radius, kMinClayHeightRatio);
+    height_term = std::pow(ratio, -0.2);
+  }
+  const double kc = (2.0 - 0.625 * sensitivity_term) * std::pow(ysr, 0.42) * height_term;
+  const double t = std::tan(delta / kDegreesPerRadian);
+  ws.f_top[j] = 0.8 * s.sigma_top * kc * t;
+  ws.f_bot[j] = 0.8 * s.sigma_bot * kc * t;
+  ws.fi_top[j] = ws.f_top[j];
+  ws.fi_bot[j] = ws.f_bot[j];
+}
+
+}  // namespace
+
+double clay_interface_friction_angle(double plasticity_index) { return kInterfaceFrictionAngle(plasticity_index); }
+
+void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_code, const char* stage,
+                            SandFrictionRule sand_rule) {
+  GuardNotes notes(ctx, method_code, stage);
+  const OffshorePile pile = make_offshore_pile(ctx);
+  if (!pile.wall_has_area()) notes.note(Guard::WallWithoutArea, 0);
+  const bool report_messages = method_results_used(ctx.project, method_code);
+  for (int j = 1; j <= ctx.soil.segment_count; ++j) {
+    const SoilSegment& s = ctx.soil.segment(j);
+    if (!s.is_sand()) {
+      clay_friction(ctx, ws, pile, j, notes, report_messages);
+      continue;
+    }
+    SandEnd end;
+    end.segment = j;
+    end.qc = guarded_cone_resistance(ctx, j, pile.pa_friction, notes);
+    end.sigma_bot = guarded_stress(s.sigma_bot, j, notes);
+    end.height = pile.height_above_tip(s.top);
+    end.tan_delta = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
+    end.sigma = end.sigma_bot;
+    ws.f_bot[j] = sand_rule(ctx, pile, end, notes);
+    end.sigma = guarded_stress(s.sigma_top, j, notes);
+    ws.f_top[j] = sand_rule(ctx, pile, end, notes);
+    ws.fi_top[j] = ws.f_top[j];
+    ws.fi_bot[j] = ws.f_bot[j];
+  }
+  unlimited_side_resistance(ctx, ws);
+  notes.write_to_report();
+}
+
+void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes) {
+  const OffshorePile pile = make_offshore_pile(ctx);
+  const int plug_option = ctx.project.plug_option;
+  const bool drained = ctx.project.clay_drained == 1;
+  const bool closed = pile.inner_diameter < 0.000001;
+  // Unit end bearing as a multiple of qc; 0 keeps the 9 Su of the assembly.
+  double factor = 0.0;
+  if (closed || plug_option == 1) {
+    if (plug_option == 1) {
+      factor = drained ? 0.65 : 0.4;
+    } else {
+      factor = drained ? 1.3 : 0.8;
+    }
+  } else if (plug_option == 2) {
+    factor = drained ? 1.6 : 1.0;
+  }
+  if (factor == 0.0) return;
+  for (int j = 1; j <= ctx.soil.segment_count; ++j) {
+    if (ctx.soil.segment(j).soil_type <= 1 + 0.000001) continue;
+    const double q = factor * guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    ws.q_top[j] = q;
+    ws.q_bot[j] = q;
+  }
+}
+
+double diameter_log_ratio(const OffshorePile& pile) {
+  const double d_mm = pile.english ? pile.diameter * 25.4 : pile.diameter;
+  return std::log10(d_mm / 36.0);  // D > 0: the reader refuses other piles
+}
+
+bool wide_pile(const OffshorePile& pile) { return (pile.english ? pile.diameter * 25.4 : pile.diameter) > 900.0; }
+
+}  // namespace orvex
