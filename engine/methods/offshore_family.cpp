@@ -31,10 +31,12 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
   }
   const double delta = clay_interface_friction_angle(s.plasticity_index);
 
-  double sensitivity_term = 0.0;  // log10 of a sensitivity of 1
+  // Silt carries no remolded strength in the project file: its sensitivity
+  // is 1. Clay without Su or Su_r gets 1 as well, with a warning.
+  double sensitivity_term = 0.0;
   if (s.su > 0.0 && s.su_remolded > 0.0) {
     sensitivity_term = std::log10(s.su / s.su_remolded);
-  } else {
+  } else if (s.soil_type == 2) {
     notes.note(Guard::UndefinedSensitivity, j);
   }
   double ysr = s.yield_stress_ratio();

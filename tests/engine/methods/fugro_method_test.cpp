@@ -84,12 +84,6 @@ TEST(FugroSandFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
   expect_near_relative(fugro(h).f_bot[31], 0.438619, "f_bot(31)");
 }
 
-TEST(FugroSandFriction, TakesTheCptPointsAtTheSegmentTop) {
-  // qc = 50 ksf at 0 ft to 250 ksf at 50 ft: at the top of segment 31 (30 ft) 170 ksf.
-  const EngineHarness h(sand_project(0.0), test::cpt_file_text(1, {{0.0, 50.0}, {50.0, 250.0}}));
-  expect_near_relative(fugro(h).f_bot[31], 1.7 * 1.001321, "f_bot(31)");
-}
-
 TEST(FugroSandFriction, SiRunsUseMillimetresAndKilopascals) {
   ProjectSpec p = sand_project(10000.0);
   p.units = 2;

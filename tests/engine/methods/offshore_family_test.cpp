@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine_harness.h"
 #include "project_builder.h"
@@ -168,6 +170,19 @@ TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOne) {
   EXPECT_EQ(count_of(h.report(), "CLAY SENSITIVITY UNDEFINED"), 3);
 }
 
+TEST(OffshoreClayFriction, SiltTakesASensitivityOfOneWithoutAWarning) {
+  // A silt point carries no remolded strength (its B4 is the blow count, 4
+  // here, which stands in the place of YSR) and no PI (delta = 34 degrees):
+  //   Kc = 2 * 4^0.42 * 30^-0.2 = 1.813305; f_top(11) = 0.8 * 1.25 * 1.813305 * 0.674508 = 1.223090.
+  ProjectSpec p = clay_project();
+  p.layers[0].soil_type = 3;
+  set_clay(p, &SoilValues::blow_count, 4.0);
+  set_clay(p, &SoilValues::friction_angle, 28.0);
+  const EngineHarness h(p);
+  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 1.223090, name_of(m));
+  EXPECT_EQ(count_of(h.report(), "WARNING"), 0);
+}
+
 TEST(OffshoreClayFriction, AZeroYieldStressRatioGivesNoFriction) {
   ProjectSpec p = clay_project();
   set_clay(p, &SoilValues::ysr, 0.0);
@@ -203,6 +218,50 @@ TEST(OffshoreClayFriction, AWallWithoutAreaTakesTheHeightTermsAsZero) {
   EXPECT_EQ(count_of(h.report(), " WARNING - INSIDE DIAMETER NOT BELOW OUTSIDE DIAMETER: H/R TERMS TAKEN AS 0.\n"
                                  "           (ICP/MTD SIDE FRICTION)\n"),
             1);
+}
+
+TEST(OffshoreSandRules, TakeTheCptPointsAtSegmentTops) {
+  // The 24 in closed pipe in 62 ft of sand (gamma' = 60 pcf, phi = 30,
+  // tan 25 = 0.466308) with no qc in the soil records and 30 CPT points at
+  // 1, 3, ..., 59 ft (ksf).
+  ProjectSpec p = clay_project();
+  SoilValues sand;
+  sand.ko = 0.8;
+  sand.unit_weight = 60.0;
+  sand.friction_angle = 30.0;
+  sand.nq = 20.0;
+  p.layers = {LayerSpec::uniform(1, 62.0, sand)};
+  std::vector<std::pair<double, double>> points;
+  const double qc[] = {40,  43,  46,  50,  54,  58,  62,  66,  70,  75,  80,  85,  90,  96,  102,
+                       108, 114, 120, 126, 133, 140, 147, 154, 162, 170, 178, 186, 194, 202, 211};
+  for (int i = 0; i < 30; ++i) points.emplace_back(1.0 + 2.0 * i, qc[i]);
+  const EngineHarness h(p, test::cpt_file_text(1, points));
+  const MethodWorkspace& icp = h.method(MethodIndex::Icp);
+  const MethodWorkspace& fugro = h.method(MethodIndex::Fugro);
+  const MethodWorkspace& uwa = h.method(MethodIndex::Uwa);
+
+  // Segment 25, top 24 ft: qc = (85 + 90) / 2 = 87.5 ksf; h = 192 in, h / R = 16, h / D = 8.
+  //   ICP/MTD, bottom sigma' = 1.50: sigma_rc = 0.029 * 87.5 * (1.5 / 2.08855)^0.13 * 16^-0.38 = 0.847525,
+  //     eta = 87.5 / sqrt(1.5 * 2.08855) = 49.43562, G = 87.5 / 0.0791228 = 1105.876,
+  //     dsigma_rd = 2 * 1105.876 * 0.0007874 / 12 = 0.145128; f = 0.992653 * 0.466308 = 0.462881.
+  expect_near_relative(icp.f_bot[25], 0.462881, "ICP/MTD f_bot(25)");
+  //   Fugro: 0.08 * 87.5 * (1.5 / 2.08855)^0.05 * 16^-0.9 = 0.567809.
+  expect_near_relative(fugro.f_bot[25], 0.567809, "Fugro f_bot(25)");
+  //   UWA: sigma_rc = 0.03 * 87.5 * 8^-0.5 = 0.928078, qc1N = 49.43562, G = 185 * 87.5 / 49.43562^0.75 = 868.2600,
+  //     dsigma_rd = 4 * 868.26 * 0.0007874 / 24 = 0.113945; f = 1.042022 * 0.466308 = 0.485903.
+  expect_near_relative(uwa.f_bot[25], 0.485903, "UWA f_bot(25)");
+  // Segment 11, top 10 ft: qc = (54 + 58) / 2 = 56 ksf, h / R = 30: ICP/MTD 0.223441, Fugro 0.198086,
+  // UWA 0.237203.
+  expect_near_relative(icp.f_bot[11], 0.223441, "ICP/MTD f_bot(11)");
+  expect_near_relative(fugro.f_bot[11], 0.198086, "Fugro f_bot(11)");
+  expect_near_relative(uwa.f_bot[11], 0.237203, "UWA f_bot(11)");
+  // End bearing, closed: (1 - 0.5 * 1.228742) qc for ICP/MTD and Fugro, 0.6 qc for UWA:
+  //   segment 25: 33.74252 and 52.5; segment 11: 21.59521 and 33.6.
+  expect_near_relative(icp.q_top[25], 33.74252, "ICP/MTD q(25)");
+  expect_near_relative(fugro.q_bot[25], 33.74252, "Fugro q(25)");
+  expect_near_relative(uwa.q_top[25], 52.5, "UWA q(25)");
+  expect_near_relative(icp.q_bot[11], 21.59521, "ICP/MTD q(11)");
+  expect_near_relative(uwa.q_bot[11], 33.6, "UWA q(11)");
 }
 
 // Unit end bearing of clay (qc = 20 ksf, 9 Su = 18 ksf) by section, plug
