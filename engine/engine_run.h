@@ -5,6 +5,7 @@
 #include "output_file.h"
 #include "project_input.h"
 #include "run_control.h"
+#include "settlement/settlement_analysis.h"
 #include "settlement/settlement_input.h"
 #include "soil_profile.h"
 
@@ -20,6 +21,7 @@ struct EngineRun {
   SoilProfile soil;
   MethodWorkspace workspaces[kMethodCount + 1];  // by MethodIndex, [0] unused
   SettlementInput settlement;
+  LoadSettlementState load_settlement;
   OutputFile report_file;
   OutputFile plot_file;
 };

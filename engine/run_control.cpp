@@ -187,6 +187,7 @@ class Analysis {
     ReportWriter plot(run_.plot_file.sink());
     CapacityRun capacity{project, run_.cpt, run_.soil, run_.workspaces, run_.settlement};
     run_capacity_driver(capacity, static_cast<int>(segments), *report_, plot);
+    run_load_settlement(project, run_.settlement, run_.load_settlement, *report_, plot);
     return kStatusCompleted;
   }
 
