@@ -96,11 +96,9 @@ class Driver {
       general.side_friction(ctx_, general_ws);
       if (p_.tension()) assemble_capacity(ctx_, general, general_ws);
       for (int k = 1; k <= soil_.node_count; ++k) {
-        // The user's values carry no reduction factor on end bearing; the
-        // settlement analysis takes them as they are.
+        // The user's values carry no reduction factor on end bearing.
         general_ws.end_bearing_reduced[k] = general_ws.end_bearing[k];
         general_ws.capacity[k] = general_ws.side_resistance[k] + general_ws.end_bearing[k];
-        general_ws.transfer_end_bearing[k] = general_ws.end_bearing[k];
       }
       general_ws.computed = true;
     }
