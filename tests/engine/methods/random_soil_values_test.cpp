@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine_harness.h"
 #include "project_builder.h"
@@ -135,9 +137,17 @@ void expect_finite_tokens(const std::string& text, const std::string& what) {
   }
 }
 
+// No "nan" or "inf" standing as a word of its own (as printf would write a
+// non-finite value), in any case.
 void expect_no_non_finite_words(const std::string& text, const std::string& what) {
-  static const std::regex kNonFinite(R"((^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
-  EXPECT_FALSE(std::regex_search(text, kNonFinite)) << what;
+  const auto letter = [&](std::size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
+  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+    char word[4] = {};
+    for (int c = 0; c < 3; ++c) word[c] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + c])));
+    if (std::string_view(word) != "nan" && std::string_view(word) != "inf") continue;
+    EXPECT_TRUE((i > 0 && letter(i - 1)) || letter(i + 3)) << what << ": '" << text.substr(i > 20 ? i - 20 : 0, 40)
+                                                            << "'";
+  }
 }
 
 bool free_of_nan(const double* values, int count) {
