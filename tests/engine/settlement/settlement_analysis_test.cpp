@@ -75,6 +75,29 @@ TEST(SettlementHandOver, TipEndBearingBeforeOrAfterTheReductionFactor) {
   }
 }
 
+TEST(SettlementHandOver, TheGeneralMethodHandsOverTheUsersValues) {
+  // Load-transfer code 5: unit skin friction 1000 lb/ft2 and unit end
+  // bearing 20000 lb/ft2 everywhere. The tip gets 0.7853975 x 1 ft2 x 20 ksf
+  // = 15.70795 kips whatever the reduction factor on end bearing (the
+  // general method has none); the side resistance grows by 3.14159 ft x
+  // 1 ksf = 3.14159 kips per foot, so every curve gets tmax = 3.14159 x
+  // 1000 / 12 / 12 / 3.1416 = 6.944422 psi.
+  ProjectSpec project = sand_pile(0.5);
+  project.layers[0].top.user_friction = 1000.0;
+  project.layers[0].top.user_end_bearing = 20000.0;
+  project.layers[0].bottom_values = project.layers[0].top;
+  project.load_transfer_method = 5;
+  project.only({4, 5});
+  for (int option : {0, 1}) {
+    project.tz_factor_option = option;
+    const SettlementHarness run(project);
+    EXPECT_NEAR(run.capacity().settlement().tip_end_bearing, 15.70795, 1e-9 * 15.7) << option;
+    const LoadTransferCurves& curves = run.state().curves;
+    ASSERT_EQ(curves.count, 3);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(curves.curve[c].tmax, 6.944422, 1e-6) << option << " " << c;
+  }
+}
+
 TEST(SettlementHandOver, TmaxOfTheSandCurvesFromTheApiSideResistance) {
   // API sand: f = Ko sigma' tan(phi - 5) = 0.8 x 0.06 z x tan(25 deg) =
   // 0.02238276 z ksf (phi in degrees over 57.2958), linear in depth, so the
