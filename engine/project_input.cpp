@@ -108,6 +108,11 @@ class ProjectReader {
     p_.pile_type = in_.read_integer("PILE TYPE");
     if (p_.pile_type < 1 || p_.pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
     p_.taper_angle = in_.read_real("ANGLE OF TAPER");
+    // A taper that closes the pile before its tip leaves no section to compute.
+    if (p_.taper_angle > 0.0 &&
+        p_.diameter_in_length_unit() - 2.0 * p_.embedded_length() * std::tan(p_.taper_angle * 0.01745) < 0.0) {
+      fail("THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD BE NEGATIVE.");
+    }
     p_.load_transfer_method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
     if (p_.load_transfer_method < 1 || p_.load_transfer_method > 9) {
       fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
