@@ -63,7 +63,7 @@ const char* warning_text(ElementStatus status) {
     case ElementStatus::NotFinite:
       return "THE ITERATION GAVE A VALUE THAT IS NOT A FINITE NUMBER; THIS TIP MOVEMENT IS NOT FOLLOWED FURTHER.";
     case ElementStatus::NoStiffness:
-      return "THE AXIAL STIFFNESS IS NOT POSITIVE; THIS TIP MOVEMENT IS NOT FOLLOWED FURTHER.";
+      return "THE AXIAL STIFFNESS IS NOT A POSITIVE NUMBER; THIS TIP MOVEMENT IS NOT FOLLOWED FURTHER.";
     case ElementStatus::Converged: break;
   }
   return "";
