@@ -148,6 +148,8 @@ TEST(GeneralMethod, TensionKeepsTheUserFrictionAndShowsTheSelfWeight) {
   // W(10 ft) = 0.7853975 * (0.49 * 0.1 + (0.49 - 0.0624) * 9.9) = 0.7853975 * 4.28224 = 3.363260.
   expect_near_relative(general(h).end_bearing[11], 3.363260, "W_11");
   expect_near_relative(general(h).capacity[11], 43.57561, "Q_11");
+  // The settlement analysis still gets the user's end bearing, A qu = 31.4159.
+  expect_near_relative(h.settlement().tip_end_bearing, 31.4159, "hand-over tip end bearing");
   EXPECT_NE(h.report().find("PENETRATION   FRICTION        WEIGHT     CAPACITY"), std::string::npos);
 }
 
@@ -166,6 +168,7 @@ TEST(GeneralMethod, EnglishAndSiProjectsOfTheSamePileAgree) {
       expect_near_relative(general(s).side_resistance[k] / 4.448222, general(e).side_resistance[k],
                            "S, node " + std::to_string(k) + ", loading " + std::to_string(loading));
     }
+    expect_near_relative(general(s).transfer_end_bearing[11] / 4.448222, 31.4159, "user end bearing at the tip");
     // The self weight under tension uses each system's own unit weights.
     if (loading == 0) {
       expect_near_relative(general(s).end_bearing[11] / 4.448222, general(e).end_bearing[11], "E at the tip");
