@@ -74,6 +74,7 @@ class ProjectReader {
     if (p_.elastic_modulus <= 0.0) fail("THE MODULUS OF ELASTICITY MUST BE GREATER THAN 0.");
     p_.total_length = in_.read_real("TOTAL PILE LENGTH");
     p_.stickup_length = in_.read_real("PILE STICKUP LENGTH");
+    if (p_.stickup_length < 0.0) fail("THE PILE STICKUP LENGTH MUST NOT BE NEGATIVE.");
     if (p_.embedded_length() <= 0.0) {
       fail("THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP) MUST BE GREATER THAN 0.");
     }
@@ -231,6 +232,7 @@ class ProjectReader {
       fail("THE NUMBER OF ROWS OF THE CROSS SECTION AREA TABLE MUST BE FROM 0 TO 100.");
     }
     p_.area_mode = in_.read_integer("CROSS SECTION AREA MODE");
+    if (p_.area_mode < 0 || p_.area_mode > 2) fail("THE CROSS SECTION AREA MODE MUST BE 0, 1 OR 2.");
     if (p_.area_mode == 2 && p_.area_row_count < 2) {
       fail("A CROSS SECTION AREA VARYING WITH DEPTH NEEDS A TABLE OF AT LEAST 2 ROWS.");
     }
