@@ -87,6 +87,9 @@ class ProjectReader {
       p_.outer_diameter = p_.perimeter * 1.0 / 3.1416;  // equivalent diameter
     } else if (p_.outer_diameter <= 0.0) {
       fail("THE OUTSIDE DIAMETER (OR THE PERIMETER OF A NONCIRCULAR SECTION) MUST BE GREATER THAN 0.");
+    } else if (p_.inner_diameter < 0.0 || p_.inner_diameter >= p_.outer_diameter) {
+      // A pipe without a wall has neither an end area nor a stiffness.
+      fail("THE INSIDE DIAMETER MUST BE AT LEAST 0 AND SMALLER THAN THE OUTSIDE DIAMETER.");
     }
   }
 
@@ -94,6 +97,11 @@ class ProjectReader {
     in_.begin_record();
     p_.end_section_length = in_.read_real("LENGTH OF ENHANCED END SECTION");
     p_.end_section_inner_diameter = in_.read_real("INSIDE DIAMETER OF ENHANCED END SECTION");
+    if (p_.end_section_length >= kNoEnhancedEnd && !p_.noncircular &&
+        (p_.end_section_inner_diameter < 0.0 || p_.end_section_inner_diameter >= p_.outer_diameter)) {
+      fail("THE INSIDE DIAMETER OF THE ENHANCED END SECTION MUST BE AT LEAST 0 AND SMALLER THAN THE OUTSIDE "
+           "DIAMETER.");
+    }
     if (p_.end_section_length < kNoEnhancedEnd) {
       // No enhanced end: the whole pile is one section.
       p_.end_section_inner_diameter = p_.inner_diameter;

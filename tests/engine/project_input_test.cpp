@@ -219,6 +219,11 @@ TEST(ProjectInput, BadInputStopsTheRunWithItsReason) {
        "LINE 5: THE OUTSIDE DIAMETER (OR THE PERIMETER OF A NONCIRCULAR SECTION) MUST BE GREATER THAN 0."},
       {"stickup", with_line(good, 5, "0 0 12 0 29000000 40 -1"), "LINE 5: THE PILE STICKUP LENGTH MUST NOT BE NEGATIVE."},
       {"area mode", with_line(good, 17, "0 3"), "LINE 17: THE CROSS SECTION AREA MODE MUST BE 0, 1 OR 2."},
+      {"inside diameter", with_line(good, 5, "0 0 12 12 29000000 40 0"),
+       "LINE 5: THE INSIDE DIAMETER MUST BE AT LEAST 0 AND SMALLER THAN THE OUTSIDE DIAMETER."},
+      {"end section diameter", with_line(good, 6, "5 13"),
+       "LINE 6: THE INSIDE DIAMETER OF THE ENHANCED END SECTION MUST BE AT LEAST 0 AND SMALLER THAN THE OUTSIDE "
+       "DIAMETER."},
       {"embedded length", with_line(good, 5, "0 0 12 0 29000000 40 40"),
        "LINE 5: THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP) MUST BE GREATER THAN 0."},
       {"increment", with_line(good, 7, "0 0 1 0 4 1 0"), "LINE 7: THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN 0."},

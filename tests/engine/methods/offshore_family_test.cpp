@@ -206,8 +206,13 @@ TEST(OffshoreClayFriction, ANegativeYieldStressRatioIsTakenAsZeroWithAWarning) {
 }
 
 TEST(OffshoreClayFriction, AWallWithoutAreaTakesTheHeightTermsAsZero) {
+  // The reader refuses such a pipe; a noncircular section with an enhanced
+  // end wider than its equivalent diameter still reaches the rule.
   ProjectSpec p = clay_project();
-  p.inner_diameter = 26.0;  // above the outside diameter: sqrt((24^2 - 26^2) / 4) has no value
+  p.perimeter = 75.3984;  // equivalent diameter 24 in
+  p.tip_area = 100.0;
+  p.end_section_length = 5.0;
+  p.end_section_inner_diameter = 26.0;  // sqrt((24^2 - 26^2) / 4) has no value
   const EngineHarness h(p);
   for (MethodIndex m : kFamily) {
     for (int j = 1; j <= h.soil().segment_count; ++j) EXPECT_EQ(h.method(m).f_top[j], 0.0) << name_of(m) << j;

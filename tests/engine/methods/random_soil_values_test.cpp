@@ -1,5 +1,5 @@
 // Random but well-formed projects through every capacity method: soil values
-// of zero, negative, tiny and huge size, open, closed and wall-less sections,
+// of zero, negative, tiny and huge size, open, closed and paper-thin sections,
 // every plug option, compression and tension, with and without CPT points
 // (some negative). Whatever the values, the run must complete and the report
 // and the plot data file must hold finite numbers or asterisks only.
@@ -67,8 +67,8 @@ class RandomProject {
     const double per_inch = si ? 25.4 : 1.0;
     const double per_foot = si ? 0.3048 : 1.0;
     p.outer_diameter = (12.0 + 12.0 * pick(5)) * per_inch;
-    const double inner[] = {0.0, p.outer_diameter - 1.0 * per_inch, p.outer_diameter + 2.0 * per_inch,
-                            -5.0 * per_inch};
+    const double inner[] = {0.0, p.outer_diameter - 1.0 * per_inch, p.outer_diameter - 0.01 * per_inch,
+                            0.5 * p.outer_diameter};
     p.inner_diameter = inner[pick(4)];
     if (pick(4) == 0) {
       p.end_section_length = uniform(1.0, 5.0) * per_foot;
