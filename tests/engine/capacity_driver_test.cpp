@@ -245,3 +245,63 @@ TEST(CapacityTables, NodeBelowTheLastSegmentUsesTheLastOne) {
 
 }  // namespace
 }  // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST(CapacityTables, AllNineMethodsInReportOrder) {
+  ProjectSpec p = sand_project();
+  p.only({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  p.load_transfer_method = 5;
+  p.print_interval = 3;
+  p.layers[0].top.user_friction = 500.0;
+  p.layers[0].bottom_values.user_friction = 1500.0;
+  p.layers[0].top.qc = p.layers[0].bottom_values.qc = 100000.0;
+  const EngineHarness h(p);
+  const char* headings[] = {
+      "* GENERAL METHOD *",
+      "*  FED. HWY. METHOD  *",
+      "* ARMY CORPS METHOD  *",
+      "*  LAMBDA 2 METHOD   *",
+      "*  API RP-2A (1994)  *",
+      "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *",
+      "*  IMPERIAL COLLEGE (MTD) METHOD  *",
+      "*    FUGRO 2004 (FUGRO) METHOD    *",
+      "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *",
+  };
+  std::size_t at = 0;
+  for (const char* heading : headings) {
+    const std::size_t found = h.report().find(heading, at);
+    ASSERT_NE(found, std::string::npos) << heading;
+    at = found;
+    // Each table ends with its own tip row (node 41, 40 ft) after the row
+    // of node 40 (39 ft).
+    const std::size_t last = h.report().find("\n             39.00", at);
+    ASSERT_NE(last, std::string::npos) << heading;
+    const std::size_t tip = h.report().find('\n', last + 1);
+    EXPECT_EQ(h.report().substr(tip, 19), "\n             40.00") << heading;
+    const std::size_t after = h.report().find('\n', tip + 1) + 1;  // the line after the tip row
+    EXPECT_TRUE(after == h.report().size() || h.report()[after] == '\n') << heading;
+  }
+
+  // The plot data file: header with nine curves of 15 rows, then the blocks
+  // in the same order; the general method's block carries the user's unit
+  // friction, 0.5 + 1.0 * z / 60 ksf at the segment of each node.
+  const std::vector<std::string> plot = test::lines_of(h.plot());
+  EXPECT_EQ(plot[0], "           9          15           1           5");
+  ASSERT_GE(plot.size(), 1u + 9u * 15u);
+  EXPECT_EQ(plot[1], "     0.00       0.0       0.0        0.0      0.508");
+  const MethodIndex order[] = {MethodIndex::General, MethodIndex::Fhwa, MethodIndex::Usace,
+                               MethodIndex::RevisedLambda, MethodIndex::Api, MethodIndex::Ngi,
+                               MethodIndex::Icp, MethodIndex::Fugro, MethodIndex::Uwa};
+  for (int b = 0; b < 9; ++b) {
+    const MethodWorkspace& ws = h.method(order[b]);
+    char tip[128];
+    std::snprintf(tip, sizeof tip, "  %7.2f  %8.1f  %8.1f  %9.1f  %9.3f", 40.0, ws.side_resistance[41],
+                  ws.end_bearing_reduced[41], ws.capacity[41], ws.capped_friction[41]);
+    EXPECT_EQ(plot[1 + b * 15 + 14], tip) << b;
+  }
+}
+
+}  // namespace
+}  // namespace orvex
