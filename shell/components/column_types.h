@@ -36,6 +36,7 @@ class ColumnTypeRegistry {
   const Reader* ReaderFor(int key) const;
 
  private:
+  // One registered kind.
   struct Entry {
     int key;
     std::type_index kind;

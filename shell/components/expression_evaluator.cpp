@@ -65,6 +65,7 @@ enum class Function {
   ArcSinh, ArcSin, Sinh, Sin, Csc, Abs, Frac, Int, Ln, Round, Ceil, Floor, Log, Sqrt,
 };
 
+// A function as it is written in an operand.
 struct FunctionName {
   std::string_view name;
   Function function;

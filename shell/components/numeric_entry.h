@@ -52,7 +52,8 @@ class NumericEntry {
   long double Number();
   void SetNumber(long double value);
   // The value rounded to the nearest whole number (halves to even) and held
-  // in the 32-bit range, for fields whose value the program keeps as int.
+  // in the 32-bit range, for fields whose value the program keeps as int;
+  // raises EAssignError as Number does.
   int IntegerNumber();
 
   const QString& Caption() const { return caption_; }

@@ -76,6 +76,7 @@ class TTableColumn : public TColumn {
  private:
   friend class TGridTable;
 
+  // What one row holds: a sub-table, an event-supplied object, or nothing.
   struct RowEntry {
     std::unique_ptr<TGridTable> table;
     std::unique_ptr<RowObject> object;

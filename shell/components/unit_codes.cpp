@@ -7,6 +7,7 @@ namespace orvex::shell {
 
 namespace {
 
+// A code and its texts in English and S.I. units.
 struct CodeText {
   const char* code;
   const char* english;

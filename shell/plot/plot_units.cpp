@@ -4,6 +4,7 @@ namespace orvex::shell {
 
 namespace {
 
+// A code and its axis texts in English and S.I. units.
 struct PlotCode {
   const char* code;
   const char* english;

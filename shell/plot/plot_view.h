@@ -26,6 +26,7 @@ struct PlotRect {
   int bottom = 0;
 };
 
+// A point on the drawing surface, in pixels.
 struct ScreenPoint {
   int x = 0;
   int y = 0;
@@ -33,15 +34,17 @@ struct ScreenPoint {
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
-// An axis range rounded outward: the span s = max - min gives the rounding
-// step 10^floor(log10 s), or a tenth of that when s is less than three
-// times it; the minimum is rounded down and the maximum up to multiples of
-// the step. None when the range is not finite or the step is zero.
+// An axis range rounded outward to multiples of its step.
 struct AxisRange {
   long double min = 0;
   long double max = 0;
   long double step = 0;
 };
+
+// The span s = max - min gives the rounding step 10^floor(log10 s), or a
+// tenth of that when s is less than three times it; the minimum is rounded
+// down and the maximum up to multiples of the step. None when the range is
+// not finite or the step is zero.
 std::optional<AxisRange> RoundAxisRange(long double min, long double max);
 
 // The full view of a graph: from zero on both axes, widened by every finite
@@ -51,18 +54,20 @@ std::optional<AxisRange> RoundAxisRange(long double min, long double max);
 // then closes).
 std::optional<PlotView> ComputeView(const TGraphPlot& plot, int graph);
 
-// Grid ticks of one axis: `length_pixels` of axis with a label every
-// `pixels_per_label` pixels or more (6 text heights, 4 in a three-panel
-// plot) gives n = length / pixels_per_label labels; the major step is 1, 2,
-// 5 or 10 times a power of ten near (max - min) / n, the minor step a fifth
-// of it; ticks k run from the first k with k * minor >= min to the last
-// with k * minor <= max, every fifth labelled. None when n is 0 (no grid)
-// or the range is not usable.
+// The minor grid step of an axis and the range of tick indices k; tick k
+// stands at k * minor_step and every fifth one is labelled.
 struct AxisTicks {
   long double minor_step = 0;
   std::int64_t first = 0;
   std::int64_t last = 0;
 };
+
+// `length_pixels` of axis with a label every `pixels_per_label` pixels or
+// more (6 text heights, 4 in a three-panel plot) gives n = length /
+// pixels_per_label labels; the major step is 1, 2, 5 or 10 times a power of
+// ten near (max - min) / n, the minor step a fifth of it; ticks run from the
+// first k with k * minor >= min to the last with k * minor <= max. None when
+// n is 0 (no grid) or the range is not usable.
 std::optional<AxisTicks> ComputeTicks(long double min, long double max, int length_pixels, int pixels_per_label);
 
 // Maps data to the plot rectangle and back. With x_on_top the Y axis grows

@@ -4,6 +4,7 @@ namespace orvex::shell {
 
 namespace {
 
+// The captions, axis unit codes and axis position of one plot.
 struct PlotSetup {
   const char* caption;
   const char* x_caption;
