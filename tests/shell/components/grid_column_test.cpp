@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,22 @@ TEST_F(GridColumnTest, UnitConversionRoundTrip) {
   for (int i = 0; i < table.ColumnCount(); ++i) {
     EXPECT_NEAR(static_cast<double>(table.Columns(i).GetFloat(0) / cases[i].english), 1.0, 1e-15) << cases[i].units;
   }
+}
+
+// A value at the top of the range saturates when converted instead of
+// turning into an infinity; program code cannot store one either.
+TEST_F(GridColumnTest, ValuesStayFinite) {
+  auto& column = table.AddColumn<TFloatColumn>();
+  column.SetUnitsString(QStringLiteral("F/L2^2"));
+  table.SetRowCount(1);
+  table.SetUnits(2);
+  column.SetText(0, QStringLiteral("1E4932"));
+  table.SetUnits(1);  // times about 20.9
+  EXPECT_EQ(column.GetFloat(0), std::numeric_limits<long double>::max());
+  EXPECT_EQ(MessageOf([&] { column.SetFloat(0, std::numeric_limits<long double>::infinity()); }),
+            "GridError: Value is not a finite number");
+  EXPECT_EQ(MessageOf([&] { column.SetDefault(std::numeric_limits<long double>::quiet_NaN()); }),
+            "GridError: Value is not a finite number");
 }
 
 TEST_F(GridColumnTest, CellHandlesFollowTheirRow) {

@@ -249,6 +249,13 @@ TEST(GridTable, RowLimitsOfTheEditingWindow) {
   EXPECT_TRUE(table.CanDeleteRows());
   table.SetRowCount(1);
   EXPECT_FALSE(table.CanDeleteRows());  // down to MinRows
+  // A limit that is not a whole number of groups still stops Add.
+  table.SetRowGroup(2);
+  table.SetMaxRows(5);
+  table.SetRowCount(4);
+  EXPECT_TRUE(table.CanAddRows());
+  table.AddRows();
+  EXPECT_FALSE(table.CanAddRows());
   EXPECT_EQ(GridErrorOf([&] { table.SetMinRows(0); }), "Value must be greater than 0");
   table.SetLoading(true);
   table.SetMinRows(0);

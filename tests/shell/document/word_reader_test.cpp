@@ -190,7 +190,7 @@ TEST(WordReaderFuzz, RandomFilesAndRequests) {
   static const QRegularExpression kPositioned(QStringLiteral(
       "^Error on Line [1-9][0-9]* Item [1-9][0-9]*\r(A floating point number|An integer) "
       "was expected but not found\\.$"));
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 2500; ++i) {
     std::string text;
     for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
     TWordReader reader = TWordReader::FromText(QString::fromLatin1(text));

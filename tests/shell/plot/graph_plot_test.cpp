@@ -69,6 +69,21 @@ TEST(GraphPlot, UnitsAreClamped) {
   }
 }
 
+// Sizes the plot window divides by are never 0 or negative.
+TEST(GraphPlot, DisplaySizesArePositive) {
+  TGraphPlot plot;
+  plot.SetSizeFont(0);
+  plot.SetLegendFont(-3);
+  plot.SetWidthLine(0);
+  plot.SetMarkers(-2);
+  plot.SetWallLineCount(-1);
+  EXPECT_EQ(plot.SizeFont(), 1);
+  EXPECT_EQ(plot.LegendFont(), 1);
+  EXPECT_EQ(plot.WidthLine(), 1);
+  EXPECT_EQ(plot.Markers(), 0);
+  EXPECT_EQ(plot.WallLineCount(), 0);
+}
+
 TEST(GraphPlot, DefaultsOfANewPlot) {
   TGraphPlot plot;
   EXPECT_EQ(plot.CurveName(), "Curve #");
