@@ -141,6 +141,30 @@ TEST(CapacityFramework, ConeResistanceSources) {
   EXPECT_NEAR(cone_resistance(ctx3, 6, kPaBearingKsf), 150.0, 1e-9);
 }
 
+TEST(CapacityFramework, CptPointsDescribeTheSameSoilInBothUnitSystems) {
+  // 100 ksf at 0 ft to 200 ksf at 20 ft, and the same points in S.I.:
+  // 4788 kPa at 0 m to 9576 kPa at 6.096 m. Segment 6 starts at 5 ft
+  // (1.524 m): 125 ksf, 5985 kPa.
+  ProjectSpec english = sand_project();
+  ProjectSpec si = english;
+  si.units = 2;
+  si.outer_diameter = 304.8;
+  si.total_length = 12.192;
+  si.increment = 0.3048;
+  si.layers[0].bottom = 18.288;
+  si.layers[0].top.unit_weight = si.layers[0].bottom_values.unit_weight = 60.0 * 0.157087;
+  const EngineHarness e(english, test::cpt_file_text(1, {{0.0, 100.0}, {20.0, 200.0}}));
+  const EngineHarness s(si, test::cpt_file_text(2, {{0.0, 4788.0}, {6.096, 9576.0}}));
+  test::StringSink sink;
+  ReportWriter report(sink);
+  const PileGeometry pile_e = make_pile_geometry(e.project());
+  const PileGeometry pile_s = make_pile_geometry(s.project());
+  MethodContext ctx_e{e.project(), e.cpt(), const_cast<SoilProfile&>(e.soil()), pile_e, report};
+  MethodContext ctx_s{s.project(), s.cpt(), const_cast<SoilProfile&>(s.soil()), pile_s, report};
+  EXPECT_NEAR(cone_resistance(ctx_e, 6, kPaBearingKsf), 125.0, 1e-9);
+  EXPECT_NEAR(cone_resistance(ctx_s, 6, kPaKpa), 5985.0, 1e-6);
+}
+
 TEST(CapacityFramework, CptPointsAtTheSameDepthDoNotDivideByZero) {
   // A step at 1 ft: the later of the two points holds from there on.
   CptData cpt;

@@ -86,7 +86,7 @@ std::string cpt_file_text(int units, const std::vector<std::pair<double, double>
   std::string out = " " + std::to_string(units) + " " + std::to_string(points.size()) + "\r\n";
   char line[96];
   for (const auto& point : points) {
-    std::snprintf(line, sizeof line, "  %.2E  %.2E\r\n", point.first, point.second);
+    std::snprintf(line, sizeof line, "  %.8E  %.8E\r\n", point.first, point.second);
     out += line;
   }
   return out;

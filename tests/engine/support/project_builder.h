@@ -87,7 +87,8 @@ struct ProjectSpec {
 // The project input file text, laid out as the shell writes it.
 std::string project_file_text(const ProjectSpec& project);
 
-// A companion CPT file: flag 1 or 2 and the points (depth, qc).
+// A companion CPT file: flag 1 or 2 and the points (depth, qc), written
+// with the digits the shell keeps (the engine reads the values free-form).
 std::string cpt_file_text(int units, const std::vector<std::pair<double, double>>& points);
 
 }  // namespace orvex::test
