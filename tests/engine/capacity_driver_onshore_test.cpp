@@ -14,9 +14,9 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
+using test::SampleLayer;
 using test::lines_of;
-using test::ProjectSpec;
+using test::SampleProject;
 using test::SoilValues;
 
 std::string table_row(double depth, double skin, double bearing, double total) {
@@ -43,17 +43,17 @@ std::size_t find_line(const std::vector<std::string>& lines, const std::string& 
 // The 12 in closed pipe, 40 ft embedded in 60 ft of sand (phi 30, Ko 1.0,
 // Nq 20, gamma' 60 lb/ft3), every third row printed: nodes 1, 4, ..., 40
 // and the tip node 41, 15 rows.
-ProjectSpec three_onshore_methods() {
+SampleProject three_onshore_methods() {
   SoilValues sand;
   sand.ko = 1.0;
   sand.unit_weight = 60.0;
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
-  ProjectSpec p;
+  SampleProject p;
   p.only({1, 2, 3});
   p.load_transfer_method = 1;
   p.print_interval = 3;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand));
   return p;
 }
 

@@ -13,8 +13,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 SoilValues sand(double phi = 30.0) {
@@ -27,9 +27,9 @@ SoilValues sand(double phi = 30.0) {
 }
 
 // A 12 in closed pipe, 40 ft embedded, in 60 ft of uniform sand.
-ProjectSpec sand_project() {
-  ProjectSpec p;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand()));
+SampleProject sand_project() {
+  SampleProject p;
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand()));
   return p;
 }
 
@@ -93,7 +93,7 @@ TEST(SegmentCount, TruncatesAndNeverOverflows) {
 }
 
 TEST(SoilProfile, SegmentsInterpolateAtMidDepth) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   SoilValues clay;
   clay.unit_weight = 50.0;
   clay.su = 1000.0;
@@ -101,9 +101,9 @@ TEST(SoilProfile, SegmentsInterpolateAtMidDepth) {
   clay.ysr = 2.0;
   SoilValues clay_bottom = clay;
   clay_bottom.su = 2000.0;
-  LayerSpec layer = LayerSpec::uniform(2, 10.5, clay);
+  SampleLayer layer = SampleLayer::uniform(2, 10.5, clay);
   layer.bottom_values = clay_bottom;
-  p.layers = {layer, LayerSpec::uniform(1, 60.0, sand())};
+  p.layers = {layer, SampleLayer::uniform(1, 60.0, sand())};
   const EngineHarness h(p);
   const SoilProfile& soil = h.soil();
   ASSERT_EQ(soil.segment_count, 60);
@@ -125,7 +125,7 @@ TEST(SoilProfile, SegmentsInterpolateAtMidDepth) {
 }
 
 TEST(CapacityTables, HeadingRowsAndPlotBlock) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.print_interval = 10;
   const EngineHarness h(p);
   // Closed 12 in pipe in sand, gamma' 60 lb/ft3, Ko 0.8, phi 30, Nq 20:
@@ -162,7 +162,7 @@ TEST(CapacityTables, HeadingRowsAndPlotBlock) {
 }
 
 TEST(CapacityTables, TensionTitlesAndSelfWeight) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.loading_type = 1;
   p.tension_factor = 0.7;
   p.print_interval = 40;
@@ -179,7 +179,7 @@ TEST(CapacityTables, TensionTitlesAndSelfWeight) {
 }
 
 TEST(CapacityTables, ReductionFactorOnEndBearing) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.layers[0].bearing_factor = 0.5;
   p.print_interval = 40;
   const EngineHarness h(p);
@@ -197,7 +197,7 @@ TEST(CapacityTables, ReductionFactorOnEndBearing) {
 }
 
 TEST(CapacityTables, PlugMarkForAnOpenPipeOnly) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.outer_diameter = 24.0;
   p.inner_diameter = 22.5;
   p.layers[0].top.unit_weight = 57.6;
@@ -231,7 +231,7 @@ TEST(CapacityTables, PlugMarkForAnOpenPipeOnly) {
 TEST(CapacityTables, NodeBelowTheLastSegmentUsesTheLastOne) {
   // Profile 40.5 ft with a 1 ft increment: 40 segments, yet the 40 ft pile
   // has 41 nodes; the tip node reads segment 40.
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.outer_diameter = 3.0;  // 40 + 2 * 0.25 = 40.5 ft of soil needed
   p.layers[0].bottom = 40.5;
   p.layers[0].bearing_factor = 0.8;
@@ -250,7 +250,7 @@ namespace orvex {
 namespace {
 
 TEST(CapacityTables, AllNineMethodsInReportOrder) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.only({1, 2, 3, 4, 5, 6, 7, 8, 9});
   p.load_transfer_method = 5;
   p.print_interval = 3;

@@ -33,13 +33,13 @@ class EngineLibraryTest : public ::testing::Test {
   }
 
   void write_run(double profile_bottom) {
-    test::ProjectSpec p;
+    test::SampleProject p;
     test::SoilValues sand;
     sand.ko = 0.8;
     sand.unit_weight = 60.0;
     sand.friction_angle = 30.0;
     sand.nq = 20.0;
-    p.layers.push_back(test::LayerSpec::uniform(1, profile_bottom, sand));
+    p.layers.push_back(test::SampleLayer::uniform(1, profile_bottom, sand));
     test::write_text_file(dir_.file("p.or6d"), test::project_file_text(p));
     test::write_text_file(dir_.file("names.dat"), "2014.6.7\r\nx\r\nx\r\n1\r\n" + dir_.file("p.or6d") + "\r\n" +
                                                      dir_.file("p.or6o") + "\r\n" + dir_.file("p.or6p") + "\r\n\r\n");

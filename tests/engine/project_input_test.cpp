@@ -13,20 +13,20 @@
 namespace orvex {
 namespace {
 
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // One medium dense sand layer, 60 ft, under a 12 in closed pipe 40 ft long.
-ProjectSpec sand_project() {
-  ProjectSpec p;
+SampleProject sand_project() {
+  SampleProject p;
   SoilValues sand;
   sand.ko = 0.8;
   sand.unit_weight = 60.0;
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
   sand.blow_count = 15.0;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand));
   return p;
 }
 
@@ -54,7 +54,7 @@ std::string with_line(const std::string& text, int number, const std::string& li
 }
 
 TEST(ProjectInput, TitleIsCutAt72Characters) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.title = std::string(70, 'T') + "UVWXYZ0123";  // 80 characters
   const ProjectInput in = read(test::project_file_text(p));
   EXPECT_EQ(std::string(in.title), std::string(70, 'T') + "UV");
@@ -75,7 +75,7 @@ TEST(ProjectInput, RecordsSpreadOverLinesReadAsOneLine) {
 }
 
 TEST(ProjectInput, NoncircularSectionGetsEquivalentDiameter) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.perimeter = 12.5664;
   p.tip_area = 14.4;
   p.outer_diameter = 10.0;
@@ -90,7 +90,7 @@ TEST(ProjectInput, NoncircularSectionGetsEquivalentDiameter) {
 }
 
 TEST(ProjectInput, CircularPipeKeepsItsDiametersAndWholePileSection) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.outer_diameter = 24.0;
   p.inner_diameter = 22.5;
   const ProjectInput in = read(test::project_file_text(p));
@@ -103,7 +103,7 @@ TEST(ProjectInput, CircularPipeKeepsItsDiametersAndWholePileSection) {
 }
 
 TEST(ProjectInput, SoilPointConversions) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   SoilValues clay;
   clay.unit_weight = 50.0;
   clay.su = 1200.0;
@@ -117,8 +117,8 @@ TEST(ProjectInput, SoilPointConversions) {
   silt.friction_angle = 28.0;
   silt.su = 400.0;
   silt.blow_count = 9.0;
-  p.layers.push_back(LayerSpec::uniform(2, 80.0, clay));
-  p.layers.push_back(LayerSpec::uniform(3, 100.0, silt));
+  p.layers.push_back(SampleLayer::uniform(2, 80.0, clay));
+  p.layers.push_back(SampleLayer::uniform(3, 100.0, silt));
   p.layers[0].max_friction = 9999.0;
   p.layers[1].max_bearing = 50000.0;
   const ProjectInput in = read(test::project_file_text(p));
@@ -148,7 +148,7 @@ TEST(ProjectInput, SoilPointConversions) {
 }
 
 TEST(ProjectInput, SiStressesAreKeptInKpa) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.units = 2;
   p.outer_diameter = 300.0;
   p.total_length = 12.0;
@@ -162,7 +162,7 @@ TEST(ProjectInput, SiStressesAreKeptInKpa) {
 }
 
 TEST(ProjectInput, SectionTableRowsAreReadEvenWhenUnused) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.area_mode = 1;
   p.section_area = 20.0;
   p.area_rows = {{0.0, 10.0}, {20.0, 12.0}, {40.0, 14.0}};

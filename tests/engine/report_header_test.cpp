@@ -13,12 +13,12 @@
 namespace orvex {
 namespace {
 
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
-ProjectSpec sand_project() {
-  ProjectSpec p;
+SampleProject sand_project() {
+  SampleProject p;
   SoilValues sand;
   sand.ko = 0.8;
   sand.unit_weight = 60.0;
@@ -26,13 +26,13 @@ ProjectSpec sand_project() {
   sand.nq = 20.0;
   sand.blow_count = 15.0;
   sand.qc = 120000.0;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand));
   return p;
 }
 
-std::string echo(const ProjectSpec& spec) {
+std::string echo(const SampleProject& sample) {
   test::TempDir dir;
-  test::write_text_file(dir.file("p.or6d"), test::project_file_text(spec));
+  test::write_text_file(dir.file("p.or6d"), test::project_file_text(sample));
   std::FILE* file = std::fopen(dir.file("p.or6d").c_str(), "r");
   ProjectInput project;
   try {
@@ -94,7 +94,7 @@ TEST(ReportHeader, DateLineByMonth) {
 }
 
 TEST(ReportHeader, TitleBlockShowsSeventyCharacters) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.title = std::string(69, 'A') + "BCDEFGHIJK";
   p.designer = "R. Engineer";
   p.job_number = "J-17";
@@ -107,7 +107,7 @@ TEST(ReportHeader, TitleBlockShowsSeventyCharacters) {
 }
 
 TEST(ReportHeader, CriticalDepthNotesOfUsace) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.only({2, 4});
   p.critical_depth_option = 2;
   p.critical_depth = 30.0;
@@ -128,7 +128,7 @@ TEST(ReportHeader, CriticalDepthNotesOfUsace) {
 }
 
 TEST(ReportHeader, MethodsLoadingAndPipePile) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.only({4, 7});
   p.load_transfer_method = 7;
   p.tz_factor_option = 1;
@@ -174,7 +174,7 @@ TEST(ReportHeader, MethodsLoadingAndPipePile) {
 }
 
 TEST(ReportHeader, NoncircularHPileWithAreaTable) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.pile_type = 6;
   p.perimeter = 47.7;
   p.tip_area = 15.5;
@@ -203,7 +203,7 @@ TEST(ReportHeader, NoncircularHPileWithAreaTable) {
 }
 
 TEST(ReportHeader, TaperAngleShownForTaperedPileWithApi) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.pile_type = 5;
   p.taper_angle = 0.6;
   const std::string text = echo(p);
@@ -214,7 +214,7 @@ TEST(ReportHeader, TaperAngleShownForTaperedPileWithApi) {
 }
 
 TEST(ReportHeader, SoilTablesEnglish) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.load_transfer_method = 5;
   p.layers[0].top.user_friction = 500.0;
   p.layers[0].bottom_values.user_friction = 1500.0;
@@ -263,7 +263,7 @@ TEST(ReportHeader, SoilTablesEnglish) {
 }
 
 TEST(ReportHeader, SoilTablesSiShowUserValuesInKpa) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.units = 2;
   p.outer_diameter = 300.0;
   p.total_length = 12.0;

@@ -38,8 +38,8 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 namespace orvex {
 namespace {
 
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // A console that answers the fallback prompts from a list.
@@ -79,18 +79,18 @@ class RunControlTest : public ::testing::Test {
     test::write_text_file(path("names.dat"), text);
   }
 
-  static ProjectSpec sand_project(double profile_bottom) {
-    ProjectSpec p;
+  static SampleProject sand_project(double profile_bottom) {
+    SampleProject p;
     SoilValues sand;
     sand.ko = 0.8;
     sand.unit_weight = 60.0;
     sand.friction_angle = 30.0;
     sand.nq = 20.0;
-    p.layers.push_back(LayerSpec::uniform(1, profile_bottom, sand));
+    p.layers.push_back(SampleLayer::uniform(1, profile_bottom, sand));
     return p;
   }
 
-  void write_project(const ProjectSpec& p) {
+  void write_project(const SampleProject& p) {
     test::write_text_file(path("p.or6d"), test::project_file_text(p));
     test::write_text_file(path("p.cpt"), " 1 0\r\n");
   }
@@ -216,7 +216,7 @@ TEST_F(RunControlTest, ProfileDepthCheck) {
 
 TEST_F(RunControlTest, TooManySegmentsIsRefused) {
   write_names(8);
-  ProjectSpec p = sand_project(60.0);
+  SampleProject p = sand_project(60.0);
   p.increment = 0.1;  // 600 segments
   write_project(p);
   ScriptedConsole console;
@@ -267,7 +267,7 @@ TEST_F(RunControlTest, MissingProjectOrCptFileIsReported) {
 
 TEST_F(RunControlTest, AnalysisAllocatesOnlyItsStateObject) {
   write_names(8);
-  ProjectSpec p = sand_project(120.0);
+  SampleProject p = sand_project(120.0);
   p.tz_depths = {5.0, 20.0};
   write_project(p);
   class SilentConsole final : public Console {

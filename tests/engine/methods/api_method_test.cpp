@@ -11,8 +11,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 constexpr double kPerimeter = 3.14159;  // 12 in pipe, ft
@@ -35,10 +35,10 @@ SoilValues sand(double phi, double gamma = 60.0, double ko = 0.8) {
   return s;
 }
 
-ProjectSpec one_layer(int type, const SoilValues& values, double bottom = 100.0, double length = 80.0) {
-  ProjectSpec p;
+SampleProject one_layer(int type, const SoilValues& values, double bottom = 100.0, double length = 80.0) {
+  SampleProject p;
   p.total_length = length;
-  p.layers.push_back(LayerSpec::uniform(type, bottom, values));
+  p.layers.push_back(SampleLayer::uniform(type, bottom, values));
   return p;
 }
 
@@ -95,7 +95,7 @@ TEST(ApiMethod, SiltIsTreatedAsClay) {
 TEST(ApiMethod, SandLimitsFromTheTableOnlyForTheMarker) {
   // Ko 1, gamma' 60, phi 32: f = 0.060 z tan 27 = 0.030572 z ksf reaches the
   // API limit for 32 degrees, 1.7 + 0.3 * 2 / 5 = 1.82 ksf, at 59.5 ft.
-  ProjectSpec p = one_layer(1, sand(32.0, 60.0, 1.0));
+  SampleProject p = one_layer(1, sand(32.0, 60.0, 1.0));
   p.layers[0].max_friction = 9999.0;  // as written in the file: asks for the table
   const EngineHarness marked(p);
   const MethodWorkspace& api = marked.method(MethodIndex::Api);
@@ -123,7 +123,7 @@ TEST(ApiMethod, SandLimitsFromTheTableOnlyForTheMarker) {
 }
 
 TEST(ApiMethod, TensionReducesFrictionNotLimits) {
-  ProjectSpec p = one_layer(1, sand(32.0, 60.0, 1.0));
+  SampleProject p = one_layer(1, sand(32.0, 60.0, 1.0));
   p.layers[0].max_friction = 1500.0;
   p.loading_type = 1;
   p.tension_factor = 0.9;
@@ -137,7 +137,7 @@ TEST(ApiMethod, TensionReducesFrictionNotLimits) {
 }
 
 TEST(ApiMethod, ZeroFrictionLength) {
-  ProjectSpec p = one_layer(1, sand(30.0));
+  SampleProject p = one_layer(1, sand(30.0));
   p.zero_friction_length = 5.0;
   const EngineHarness h(p);
   const MethodWorkspace& api = h.method(MethodIndex::Api);
@@ -150,7 +150,7 @@ TEST(ApiMethod, ZeroFrictionLength) {
 
 TEST(ApiMethod, SandEndBearingLimit) {
   // Nq sigma' capped by qmax when given, else by the API table at phi.
-  ProjectSpec p = one_layer(1, sand(30.0));
+  SampleProject p = one_layer(1, sand(30.0));
   p.layers[0].top.nq = 200.0;
   p.layers[0].bottom_values.nq = 200.0;
   const EngineHarness table(p);
@@ -187,8 +187,8 @@ TEST(ApiMethod, LimitTablesByFrictionAngle) {
 TEST(ApiMethod, EnglishAndSiGiveTheSamePile) {
   // The same pile and soil in both unit systems: 12 in = 304.8 mm,
   // 40 ft = 12.192 m, 60 lb/ft3 = 9.42507 kN/m3.
-  ProjectSpec english = one_layer(1, sand(30.0), 60.0, 40.0);
-  ProjectSpec si = english;
+  SampleProject english = one_layer(1, sand(30.0), 60.0, 40.0);
+  SampleProject si = english;
   si.units = 2;
   si.outer_diameter = 304.8;
   si.total_length = 12.192;

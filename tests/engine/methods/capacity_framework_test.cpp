@@ -11,8 +11,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 SoilValues sand(double gamma = 60.0) {
@@ -24,9 +24,9 @@ SoilValues sand(double gamma = 60.0) {
   return s;
 }
 
-ProjectSpec sand_project() {
-  ProjectSpec p;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand()));
+SampleProject sand_project() {
+  SampleProject p;
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand()));
   return p;
 }
 
@@ -39,25 +39,25 @@ double weight(double area, double gamma_pile, double gamma_water, double z) {
 TEST(CapacityFramework, SelfWeightUnderTension) {
   struct Case {
     const char* name;
-    ProjectSpec project;
+    SampleProject project;
     double area, gamma_pile, gamma_water;
   };
-  ProjectSpec pipe = sand_project();
+  SampleProject pipe = sand_project();
   pipe.outer_diameter = 24.0;
   pipe.inner_diameter = 23.0;
-  ProjectSpec h_pile = sand_project();
+  SampleProject h_pile = sand_project();
   h_pile.pile_type = 6;
   h_pile.perimeter = 47.7;  // equivalent diameter 15.18 in: its full circle is no H-pile
   h_pile.tip_area = 15.5;
   h_pile.outer_diameter = 0.0;
-  ProjectSpec constant = h_pile;
+  SampleProject constant = h_pile;
   constant.area_mode = 1;
   constant.section_area = 20.0;
-  ProjectSpec ignored = pipe;
+  SampleProject ignored = pipe;
   ignored.section_area = 20.0;  // AreaMode 0: the section area does not count
-  ProjectSpec timber = sand_project();
+  SampleProject timber = sand_project();
   timber.pile_type = 2;
-  ProjectSpec concrete_si = sand_project();
+  SampleProject concrete_si = sand_project();
   concrete_si.units = 2;
   concrete_si.pile_type = 3;
   concrete_si.outer_diameter = 400.0;
@@ -92,13 +92,13 @@ TEST(CapacityFramework, UndrainedStrengthFromConeResistance) {
   clay.unit_weight = 50.0;
   clay.qc = 30000.0;
   clay.ysr = 1.0;
-  ProjectSpec english;
-  english.layers.push_back(LayerSpec::uniform(2, 60.0, clay));
+  SampleProject english;
+  english.layers.push_back(SampleLayer::uniform(2, 60.0, clay));
   const EngineHarness e(english);
   EXPECT_NEAR(e.soil().segment(10).su, 2.0, 1e-12);
   EXPECT_NEAR(e.method(MethodIndex::Api).q_top[10], 18.0, 1e-12);
 
-  ProjectSpec si = english;
+  SampleProject si = english;
   si.units = 2;
   si.outer_diameter = 304.8;
   si.total_length = 12.192;
@@ -114,7 +114,7 @@ TEST(CapacityFramework, UndrainedStrengthFromConeResistance) {
 TEST(CapacityFramework, ConeResistanceSources) {
   // CPT points hold qc in ksf in English projects (kPa in S.I.), used as
   // they are: 100 ksf at 0 ft to 200 ksf at 20 ft.
-  ProjectSpec english = sand_project();
+  SampleProject english = sand_project();
   english.layers[0].top.blow_count = english.layers[0].bottom_values.blow_count = 10.0;
   const EngineHarness with_cpt(english, test::cpt_file_text(1, {{20.0, 200.0}, {0.0, 100.0}, {10.0, 150.0}}));
   // Read-only harness state, passed where the framework expects its context.
@@ -145,8 +145,8 @@ TEST(CapacityFramework, CptPointsDescribeTheSameSoilInBothUnitSystems) {
   // 100 ksf at 0 ft to 200 ksf at 20 ft, and the same points in S.I.:
   // 4788 kPa at 0 m to 9576 kPa at 6.096 m. Segment 6 starts at 5 ft
   // (1.524 m): 125 ksf, 5985 kPa.
-  ProjectSpec english = sand_project();
-  ProjectSpec si = english;
+  SampleProject english = sand_project();
+  SampleProject si = english;
   si.units = 2;
   si.outer_diameter = 304.8;
   si.total_length = 12.192;
@@ -185,8 +185,8 @@ TEST(CapacityFramework, CptPointsAtTheSameDepthDoNotDivideByZero) {
 // Nq 20) at 30 ft: sigma' = 1.8 ksf.
 class PlugTest : public ::testing::Test {
  protected:
-  static ProjectSpec pipe() {
-    ProjectSpec p = sand_project();
+  static SampleProject pipe() {
+    SampleProject p = sand_project();
     p.total_length = 30.0;
     p.outer_diameter = 24.0;
     p.inner_diameter = 22.0;
@@ -210,13 +210,13 @@ TEST_F(PlugTest, ComputedPlugTakesTheSmallerResistance) {
 }
 
 TEST_F(PlugTest, PlugOptions) {
-  ProjectSpec plugged = pipe();
+  SampleProject plugged = pipe();
   plugged.plug_option = 1;
   const EngineHarness p1(plugged);
   EXPECT_NEAR(p1.method(MethodIndex::Api).end_bearing[31], kPluggedResistance, 1e-6);
   EXPECT_EQ(p1.method(MethodIndex::Api).plug_status[31], kPlugged);
 
-  ProjectSpec unplugged = pipe();
+  SampleProject unplugged = pipe();
   unplugged.plug_option = 2;  // the inner friction is ignored entirely
   const EngineHarness p2(unplugged);
   EXPECT_NEAR(p2.method(MethodIndex::Api).end_bearing[31], 20.0 * 1.8 * kRing, 1e-9);
@@ -226,7 +226,7 @@ TEST_F(PlugTest, PlugOptions) {
 TEST_F(PlugTest, EnhancedEndSection) {
   // A 5 ft end section with a 20 in bore: the wall ring is 24^2 - 20^2 and
   // only the inner friction along the last 5 ft counts.
-  ProjectSpec p = pipe();
+  SampleProject p = pipe();
   p.end_section_length = 5.0;
   p.end_section_inner_diameter = 20.0;
   const EngineHarness h(p);

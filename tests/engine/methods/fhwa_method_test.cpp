@@ -9,8 +9,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values below were worked out from the formulas and charts to 10
@@ -37,11 +37,11 @@ SoilValues clay(double su, double gamma = 50.0) {
 
 // A 12 in closed steel pipe, 40 ft embedded, in 60 ft of sand with
 // phi = 30 degrees and gamma' = 60 lb/ft3 (sigma' = 0.06 z ksf).
-ProjectSpec closed_pipe_in_sand() {
-  ProjectSpec p;
+SampleProject closed_pipe_in_sand() {
+  SampleProject p;
   p.only({1});
   p.load_transfer_method = 1;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand(30.0)));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand(30.0)));
   return p;
 }
 
@@ -125,7 +125,7 @@ TEST(FhwaMethod, DisplacementVolumeBySection) {
 TEST(FhwaMethod, LayerMaximumBearingBelowTheChartLimit) {
   // qmax 10,000 lb/ft2 = 10 ksf is below 2 qL = 13.32 ksf and governs:
   // E = 0.7853975 * 10 = 7.853975 kips at the tip.
-  ProjectSpec p = closed_pipe_in_sand();
+  SampleProject p = closed_pipe_in_sand();
   p.layers[0].max_bearing = 10000.0;
   const EngineHarness h(p);
   EXPECT_NEAR(h.method(MethodIndex::Fhwa).q_top[40], 10.0, 1e-12);
@@ -135,12 +135,12 @@ TEST(FhwaMethod, LayerMaximumBearingBelowTheChartLimit) {
 TEST(FhwaMethod, TaperedTimberPile) {
   // Timber, 12 in at the head, taper 0.5 degrees, 30 ft embedded; sand with
   // phi 32, gamma' 60 lb/ft3. tan(0.5 / 57.2958) = 0.008726867.
-  ProjectSpec p;
+  SampleProject p;
   p.only({1});
   p.pile_type = 2;
   p.taper_angle = 0.5;
   p.total_length = 30.0;
-  p.layers.push_back(LayerSpec::uniform(1, 50.0, sand(32.0)));
+  p.layers.push_back(SampleLayer::uniform(1, 50.0, sand(32.0)));
   const EngineHarness h(p);
   const MethodWorkspace& fhwa = h.method(MethodIndex::Fhwa);
 
@@ -183,12 +183,12 @@ TEST(FhwaMethod, HPileUsesItsTipAreaAsDisplacementVolume) {
   // delta = 26.35889; C_F: curve 0.6 at 35 = 0.7575, curve 0.8 = 0.915,
   // 0.7575 + 0.7655556 * 0.1575 = 0.878075; K_delta (35, class 1) = 1.15;
   // f = 1.15 * sin(26.35889) * 0.878075 sigma' = 0.4483372414 sigma'.
-  ProjectSpec p;
+  SampleProject p;
   p.only({1});
   p.pile_type = 6;
   p.perimeter = 48.0;
   p.tip_area = 15.5;
-  p.layers.push_back(LayerSpec::uniform(1, 60.0, sand(35.0)));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand(35.0)));
   const EngineHarness h(p);
   EXPECT_NEAR(fhwa_displacement_volume(make_pile_geometry(h.project()), 20.0), 0.1076388889, 1e-9);
   EXPECT_NEAR(h.method(MethodIndex::Fhwa).f_bot[20], 0.4483372414 * 1.2, 1e-9);
@@ -201,14 +201,14 @@ TEST(FhwaMethod, SiUnitsAreConvertedForTheCharts) {
   //   delta/phi = 0.697 + (1.3963124 - 1.2) / 0.2 * 0.036 = 0.7323362,
   //   delta = 21.97009; C_F = 0.82 + (0.7323362 - 0.6) / 0.2 * 0.12 = 0.8994017;
   //   K_delta (30, class 2) = 1.15; f = 0.3869592304 sigma'.
-  ProjectSpec p;
+  SampleProject p;
   p.units = 2;
   p.only({1});
   p.outer_diameter = 406.4;
   p.elastic_modulus = 200000000.0;
   p.total_length = 12.0;
   p.increment = 0.5;
-  p.layers.push_back(LayerSpec::uniform(1, 20.0, sand(30.0, 9.5)));
+  p.layers.push_back(SampleLayer::uniform(1, 20.0, sand(30.0, 9.5)));
   const EngineHarness h(p);
   const MethodWorkspace& fhwa = h.method(MethodIndex::Fhwa);
   EXPECT_NEAR(fhwa_displacement_volume(make_pile_geometry(h.project()), 5.0), 1.396312357, 1e-8);
@@ -229,44 +229,44 @@ TEST(FhwaMethod, TomlinsonProfileCases) {
   // Case 1, sand over stiff clay: sand to 10 ft, clay Su 1250 lb/ft2 below;
   // 16 in pile, 40 ft: D/b = 30, alpha = 0.92875 (C 0.8575, B 1.0 halfway),
   // f = 0.92875 * 1.25 = 1.1609375 ksf, inner top 0.92875 * 0.625.
-  ProjectSpec sand_over_clay;
+  SampleProject sand_over_clay;
   sand_over_clay.only({1});
   sand_over_clay.outer_diameter = 16.0;
-  sand_over_clay.layers.push_back(LayerSpec::uniform(1, 10.0, sand(30.0)));
-  sand_over_clay.layers.push_back(LayerSpec::uniform(2, 60.0, clay(1250.0)));
+  sand_over_clay.layers.push_back(SampleLayer::uniform(1, 10.0, sand(30.0)));
+  sand_over_clay.layers.push_back(SampleLayer::uniform(2, 60.0, clay(1250.0)));
 
   // Case 2, soft over stiff clay: Su 500 lb/ft2 to 10 ft (below 0.8 ksf),
   // 2000 below; 16 in pile, 20 ft: D/b = 15, halfway between curves A and B:
   // Su 0.5: (0.519 + 0.84) / 2 = 0.6795, f = 0.33975;
   // Su 2.0: (0.298 + 0.675) / 2 = 0.4865, f = 0.973.
-  ProjectSpec soft_over_stiff;
+  SampleProject soft_over_stiff;
   soft_over_stiff.only({1});
   soft_over_stiff.outer_diameter = 16.0;
   soft_over_stiff.total_length = 20.0;
-  soft_over_stiff.layers.push_back(LayerSpec::uniform(2, 10.0, clay(500.0)));
-  soft_over_stiff.layers.push_back(LayerSpec::uniform(2, 60.0, clay(2000.0)));
+  soft_over_stiff.layers.push_back(SampleLayer::uniform(2, 10.0, clay(500.0)));
+  soft_over_stiff.layers.push_back(SampleLayer::uniform(2, 60.0, clay(2000.0)));
 
   // Case 3, stiff clay from the surface: Su 1500 lb/ft2; 12 in pile, 25 ft:
   // D/b = 25, 0.829 + 15 / 30 * 0.171 = 0.9145, f = 1.37175.
-  ProjectSpec stiff;
+  SampleProject stiff;
   stiff.only({1});
   stiff.total_length = 25.0;
-  stiff.layers.push_back(LayerSpec::uniform(2, 60.0, clay(1500.0)));
+  stiff.layers.push_back(SampleLayer::uniform(2, 60.0, clay(1500.0)));
 
   // S.I.: Su 30 kPa to 3 m over 80 kPa; 400 mm, 8 m: D/b = 20. The case test
   // reads 30 / 47.88 = 0.6265664 ksf < 0.8: case 2, curve B;
   // Su 30 kPa: 0.84 - (0.6265664 - 0.5) / 0.5 * 0.094 = 0.8162055, f = 24.48616541 kPa;
   // Su 80 kPa = 1.670844 ksf: 0.694 - (1.670844 - 1.5) / 0.5 * 0.019
   //   = 0.6875079, f = 55.00063492 kPa.
-  ProjectSpec si;
+  SampleProject si;
   si.units = 2;
   si.only({1});
   si.outer_diameter = 400.0;
   si.elastic_modulus = 200000000.0;
   si.total_length = 8.0;
   si.increment = 0.5;
-  si.layers.push_back(LayerSpec::uniform(2, 3.0, clay(30.0, 8.0)));
-  si.layers.push_back(LayerSpec::uniform(2, 20.0, clay(80.0, 8.0)));
+  si.layers.push_back(SampleLayer::uniform(2, 3.0, clay(30.0, 8.0)));
+  si.layers.push_back(SampleLayer::uniform(2, 20.0, clay(80.0, 8.0)));
 
   const EngineHarness case1(sand_over_clay);
   const EngineHarness case2(soft_over_stiff);
@@ -303,7 +303,7 @@ TEST(FhwaMethod, TensionReducesTheCappedNodeFriction) {
   // The closed pipe with a maximum unit friction of 0.3 ksf under tension
   // with a reduction factor of 0.7: node friction c z = 0.01253331527 z
   // (c = 0.2088885878 * 0.06) is cut to 0.3 from 23.94 ft, then reduced.
-  ProjectSpec p = closed_pipe_in_sand();
+  SampleProject p = closed_pipe_in_sand();
   p.layers[0].max_friction = 300.0;
   p.loading_type = 1;
   p.tension_factor = 0.7;

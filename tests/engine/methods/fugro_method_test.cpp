@@ -12,8 +12,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values are worked to 6 or more significant digits: relative
@@ -25,8 +25,8 @@ void expect_near_relative(double actual, double expected, const std::string& wha
 // A 24 in closed steel pipe (R_eq = 12 in), 40 ft embedded, in 50 ft of sand
 // with gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30, qc = 100 ksf. Only
 // Fugro is selected. pa = 2.08855 ksf.
-ProjectSpec sand_project(double qc_psf = 100000.0) {
-  ProjectSpec p;
+SampleProject sand_project(double qc_psf = 100000.0) {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({8});
@@ -36,7 +36,7 @@ ProjectSpec sand_project(double qc_psf = 100000.0) {
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
   sand.qc = qc_psf;
-  p.layers = {LayerSpec::uniform(1, 50.0, sand)};
+  p.layers = {SampleLayer::uniform(1, 50.0, sand)};
   return p;
 }
 
@@ -66,7 +66,7 @@ TEST(FugroSandFriction, IsContinuousAtFourRadiiAndReducedBelow) {
 }
 
 TEST(FugroSandFriction, TensionHasItsOwnFormula) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.loading_type = 1;
   p.tension_factor = 0.5;  // not applied by this method
   const EngineHarness h(p);
@@ -77,7 +77,7 @@ TEST(FugroSandFriction, TensionHasItsOwnFormula) {
 }
 
 TEST(FugroSandFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.inner_diameter = 22.0;
   const EngineHarness h(p);
   // R_eq = 4.795832 in, h / R = 25.02173: 8 * 0.994224 * 25.02173^-0.9 = 0.438619.
@@ -85,7 +85,7 @@ TEST(FugroSandFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
 }
 
 TEST(FugroSandFriction, SiRunsUseMillimetresAndKilopascals) {
-  ProjectSpec p = sand_project(10000.0);
+  SampleProject p = sand_project(10000.0);
   p.units = 2;
   p.outer_diameter = 610.0;
   p.total_length = 12.0;
@@ -111,7 +111,7 @@ class FugroSandEndBearing : public ::testing::TestWithParam<BearingCase> {};
 
 TEST_P(FugroSandEndBearing, FollowsSectionPlugAndDiameter) {
   const BearingCase& c = GetParam();
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.outer_diameter = c.outer_diameter;
   p.inner_diameter = c.inner_diameter;
   p.plug_option = c.plug_option;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FugroSandEndBearing,
                                            BearingCase{"wide open: floor 0.15 qc", 48.0, 44.0, 2, 15.0}));
 
 TEST(FugroSandEndBearing, IsCutToTheMaximumUnitBearing) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.layers[0].max_bearing = 25000.0;
   const EngineHarness h(p);
   EXPECT_DOUBLE_EQ(fugro(h).q_top[11], 25.0);

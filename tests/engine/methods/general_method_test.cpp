@@ -13,9 +13,9 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
+using test::SampleLayer;
 using test::lines_of;
-using test::ProjectSpec;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values are worked to 7 significant digits: relative tolerance 1e-6.
@@ -28,8 +28,8 @@ void expect_near_relative(double actual, double expected, const std::string& wha
 // qu = 40 ksf and a reduction factor on side friction of 0.8. The general
 // method is selected and drives the load-transfer curves.
 //   P = 3.14159 * 1 ft = 3.14159 ft, A = 0.7853975 ft2.
-ProjectSpec user_project() {
-  ProjectSpec p;
+SampleProject user_project() {
+  SampleProject p;
   p.outer_diameter = 12.0;
   p.total_length = 10.0;
   p.load_transfer_method = 5;
@@ -44,22 +44,22 @@ ProjectSpec user_project() {
   SoilValues lower = upper;
   lower.user_friction = 2000.0;
   lower.user_end_bearing = 40000.0;
-  p.layers = {LayerSpec::uniform(1, 5.0, upper), LayerSpec::uniform(1, 20.0, lower)};
+  p.layers = {SampleLayer::uniform(1, 5.0, upper), SampleLayer::uniform(1, 20.0, lower)};
   p.layers[1].friction_factor = 0.8;
   return p;
 }
 
 // The same pile in S.I. units: 304.8 mm, 3.048 m, increment 0.3048 m;
 // 1 ksf = 47.88026 kPa.
-ProjectSpec user_project_si() {
-  ProjectSpec p = user_project();
+SampleProject user_project_si() {
+  SampleProject p = user_project();
   p.units = 2;
   p.outer_diameter = 304.8;
   p.total_length = 3.048;
   p.increment = 0.3048;
   p.layers[0].bottom = 1.524;
   p.layers[1].bottom = 6.096;
-  for (LayerSpec& layer : p.layers) {
+  for (SampleLayer& layer : p.layers) {
     for (SoilValues* v : {&layer.top, &layer.bottom_values}) {
       v->unit_weight = 9.4;
       v->user_friction *= 0.04788026;
@@ -106,7 +106,7 @@ TEST(GeneralMethod, HandsUnfactoredFrictionAndTheUserEndBearingToTheSettlement) 
   expect_near_relative(h.settlement().cumulative_side_resistance[11], 47.12385, "hand-over T_11");
   expect_near_relative(h.settlement().tip_end_bearing, 31.4159, "hand-over tip end bearing");
 
-  ProjectSpec p = user_project();
+  SampleProject p = user_project();
   p.tz_factor_option = 1;
   const EngineHarness reduced(p);
   expect_near_relative(general(reduced).load_transfer[11], 40.21235, "T_11, option 1");
@@ -130,7 +130,7 @@ TEST(GeneralMethod, PrintsItsTableAndPlotBlock) {
 }
 
 TEST(GeneralMethod, UsesTheTipAreaOfANoncircularSection) {
-  ProjectSpec p = user_project();
+  SampleProject p = user_project();
   p.perimeter = 12.5664;  // equivalent diameter 12.5664 / 3.1416 = 4 in
   p.tip_area = 10.0;      // in2: 10 / 144 = 0.0694444 ft2
   const EngineHarness h(p);
@@ -140,7 +140,7 @@ TEST(GeneralMethod, UsesTheTipAreaOfANoncircularSection) {
 }
 
 TEST(GeneralMethod, TensionKeepsTheUserFrictionAndShowsTheSelfWeight) {
-  ProjectSpec p = user_project();
+  SampleProject p = user_project();
   p.loading_type = 1;
   p.tension_factor = 0.5;  // not applied to the user's values
   const EngineHarness h(p);
@@ -157,8 +157,8 @@ TEST(GeneralMethod, EnglishAndSiProjectsOfTheSamePileAgree) {
   // 1 kip = 4.448222 kN; the S.I. values were converted to 7 digits, so
   // the comparison allows 1e-6 relative.
   for (int loading : {0, 1}) {
-    ProjectSpec english = user_project();
-    ProjectSpec si = user_project_si();
+    SampleProject english = user_project();
+    SampleProject si = user_project_si();
     english.loading_type = si.loading_type = loading;
     english.tension_factor = si.tension_factor = 0.5;
     const EngineHarness e(english);
@@ -177,16 +177,16 @@ TEST(GeneralMethod, EnglishAndSiProjectsOfTheSamePileAgree) {
 }
 
 TEST(GeneralMethod, RunsOnEndBearingAlone) {
-  ProjectSpec p = user_project();
-  for (LayerSpec& layer : p.layers) layer.top.user_friction = layer.bottom_values.user_friction = 0.0;
+  SampleProject p = user_project();
+  for (SampleLayer& layer : p.layers) layer.top.user_friction = layer.bottom_values.user_friction = 0.0;
   const EngineHarness h(p);
   EXPECT_EQ(general(h).side_resistance[11], 0.0);
   expect_near_relative(general(h).end_bearing[11], 31.4159, "E_11");
 }
 
 TEST(GeneralMethod, WithoutUserValuesPrintsABlockOfZeros) {
-  ProjectSpec p = user_project();
-  for (LayerSpec& layer : p.layers) {
+  SampleProject p = user_project();
+  for (SampleLayer& layer : p.layers) {
     for (SoilValues* v : {&layer.top, &layer.bottom_values}) v->user_friction = v->user_end_bearing = 0.0;
   }
   p.load_transfer_method = 4;

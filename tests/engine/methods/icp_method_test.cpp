@@ -12,8 +12,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values are worked to 6 or more significant digits: relative
@@ -25,8 +25,8 @@ void expect_near_relative(double actual, double expected, const std::string& wha
 // A 24 in closed steel pipe (R_eq = 12 in), 40 ft embedded, in 50 ft of sand
 // with gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30 (tan 25 = 0.466308),
 // qc = 100 ksf. Only ICP/MTD is selected. pa = 2.08855 ksf, dr = 0.0007874 in.
-ProjectSpec sand_project(double qc_psf = 100000.0) {
-  ProjectSpec p;
+SampleProject sand_project(double qc_psf = 100000.0) {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({7});
@@ -36,7 +36,7 @@ ProjectSpec sand_project(double qc_psf = 100000.0) {
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
   sand.qc = qc_psf;
-  p.layers = {LayerSpec::uniform(1, 50.0, sand)};
+  p.layers = {SampleLayer::uniform(1, 50.0, sand)};
   return p;
 }
 
@@ -72,7 +72,7 @@ TEST(IcpSandFriction, NearTheTipTakesHeightRatioEight) {
 }
 
 TEST(IcpSandFriction, TensionReducesTheRadialStressOnly) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.loading_type = 1;
   p.tension_factor = 0.5;  // not applied by this method
   const EngineHarness closed(p);
@@ -91,7 +91,7 @@ TEST(IcpSandFriction, TensionReducesTheRadialStressOnly) {
 }
 
 TEST(IcpSandFriction, SiRunsUseMillimetresAndKilopascals) {
-  ProjectSpec p = sand_project(10000.0);
+  SampleProject p = sand_project(10000.0);
   p.units = 2;
   p.outer_diameter = 610.0;
   p.total_length = 12.0;
@@ -133,7 +133,7 @@ TEST(IcpShearModulus, IsHeldAtQcOver0_0203BeyondTheFit) {
 TEST(IcpShearModulus, ZeroStressIsBeyondTheFit) {
   // gamma' = 0: sigma' = 0 everywhere, eta = qc / 0 is infinite: G = 100 / 0.0203,
   // sigma_rc = 0; f = 2 * 4926.108 * 0.0007874 / 12 * 0.466308 = 0.301454.
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   for (SoilValues* v : {&p.layers[0].top, &p.layers[0].bottom_values}) v->unit_weight = 0.0;
   const EngineHarness h(p);
   expect_near_relative(icp(h).f_bot[11], 0.301454, "f_bot(11)");
@@ -164,7 +164,7 @@ class IcpSandEndBearing : public ::testing::TestWithParam<BearingCase> {};
 
 TEST_P(IcpSandEndBearing, FollowsSectionPlugAndDiameter) {
   const BearingCase& c = GetParam();
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.outer_diameter = c.outer_diameter;
   p.inner_diameter = c.inner_diameter;
   p.plug_option = c.plug_option;
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IcpSandEndBearing,
                                            BearingCase{"closed, cut to qmax 25 ksf", 24.0, 0.0, 0, 25000.0, 25.0}));
 
 TEST(IcpSandEndBearing, BlowCountFallbackUsesTheBearingPa) {
-  ProjectSpec p = sand_project(0.0);
+  SampleProject p = sand_project(0.0);
   p.layers[0].top.blow_count = 20;
   p.layers[0].bottom_values.blow_count = 20;
   const EngineHarness h(p);

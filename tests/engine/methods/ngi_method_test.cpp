@@ -12,9 +12,9 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
+using test::SampleLayer;
 using test::lines_of;
-using test::ProjectSpec;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values below are worked to 6 or more significant digits, so they are
@@ -26,8 +26,8 @@ void expect_near_relative(double actual, double expected, const char* what) {
 // A 24 in closed steel pipe, 40 ft embedded, in uniform sand with
 // gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30, qc = 100 ksf in the soil
 // records. Only the NGI method is selected.
-ProjectSpec sand_project(double qc_psf = 100000.0, double bottom = 50.0) {
-  ProjectSpec p;
+SampleProject sand_project(double qc_psf = 100000.0, double bottom = 50.0) {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({6});
@@ -37,14 +37,14 @@ ProjectSpec sand_project(double qc_psf = 100000.0, double bottom = 50.0) {
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
   sand.qc = qc_psf;
-  p.layers = {LayerSpec::uniform(1, bottom, sand)};
+  p.layers = {SampleLayer::uniform(1, bottom, sand)};
   return p;
 }
 
 // The same pile in clay with gamma' = 125 pcf, so that the stress at the
 // bottom of segment 8 (7 to 8 ft) is exactly 1.0 ksf and psi = Su there.
-ProjectSpec clay_project(double su_psf, double remolded_psf, double plasticity_index) {
-  ProjectSpec p;
+SampleProject clay_project(double su_psf, double remolded_psf, double plasticity_index) {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({6});
@@ -54,7 +54,7 @@ ProjectSpec clay_project(double su_psf, double remolded_psf, double plasticity_i
   clay.su_remolded = remolded_psf;
   clay.ysr = 1.0;
   clay.plasticity_index = plasticity_index;
-  p.layers = {LayerSpec::uniform(2, 50.0, clay)};
+  p.layers = {SampleLayer::uniform(2, 50.0, clay)};
   return p;
 }
 
@@ -88,7 +88,7 @@ TEST(NgiSandFriction, FollowsTheConeResistanceOfTheSoilRecords) {
 TEST(NgiSandFriction, GrowsWithTheDepthRatioToTheTip) {
   // The same soil at the same depth gives more friction on a shorter pile:
   // f is proportional to z / L. Segment 11 on a 20 ft pile against 40 ft.
-  ProjectSpec short_pile = sand_project();
+  SampleProject short_pile = sand_project();
   short_pile.total_length = 20.0;
   const EngineHarness shorter(short_pile);
   const EngineHarness longer(sand_project());
@@ -125,7 +125,7 @@ TEST(NgiSandFriction, TakesTheCptPointsAtSegmentTops) {
 }
 
 TEST(NgiSandFriction, FallsBackToTheBlowCountWithThePaOfEachRule) {
-  ProjectSpec p = sand_project(0.0);
+  SampleProject p = sand_project(0.0);
   p.layers[0].top.blow_count = 20;
   p.layers[0].bottom_values.blow_count = 20;
   const EngineHarness h(p);
@@ -154,7 +154,7 @@ class NgiSandFactors : public ::testing::TestWithParam<SandFactorCase> {};
 
 TEST_P(NgiSandFactors, ScaleTheFriction) {
   const SandFactorCase& c = GetParam();
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.inner_diameter = c.inner_diameter;
   p.pile_type = c.pile_type;
   p.loading_type = c.loading_type;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SandFactorCase{"H-pile", 0.0, 6, 0, 1.6 * 1.3}));
 
 TEST(NgiNodeStage, SumsTheTrapezoidsWithoutLimitOrTensionFactor) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.layers[0].max_friction = 100.0;  // 0.1 ksf: not a limit for this method
   const EngineHarness h(p);
   const MethodWorkspace& ws = ngi(h);
@@ -188,7 +188,7 @@ TEST(NgiNodeStage, SumsTheTrapezoidsWithoutLimitOrTensionFactor) {
 }
 
 TEST(NgiNodeStage, FactorsTheSideResistanceAndKeepsTheTransferUnfactored) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.layers[0].friction_factor = 0.5;
   const EngineHarness h(p);
   const EngineHarness unfactored(sand_project());
@@ -212,7 +212,7 @@ TEST(NgiEndBearing, ClosedAndOpenSectionsFromTheRelativeDensity) {
   expect_near_relative(ngi(closed).q_top[11], 61.0137, "closed q_top(11)");
   expect_near_relative(ngi(closed).q_bot[11], 62.0022, "closed q_bot(11)");
 
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.inner_diameter = 22.0;
   const EngineHarness open(p);
   expect_near_relative(ngi(open).q_top[11], 36.2030, "open q_top(11)");
@@ -220,7 +220,7 @@ TEST(NgiEndBearing, ClosedAndOpenSectionsFromTheRelativeDensity) {
 }
 
 TEST(NgiEndBearing, IsCutToTheMaximumUnitBearing) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.layers[0].max_bearing = 61500.0;  // 61.5 ksf: between q_top (61.01) and q_bot (62.00) of segment 11
   const EngineHarness h(p);
   expect_near_relative(ngi(h).q_top[11], 61.0137, "q_top(11) below qmax");
@@ -237,7 +237,7 @@ TEST(NgiSurfaceStress, EnglishRunsRaiseItForTheEndBearing) {
 }
 
 TEST(NgiSurfaceStress, SiRunsKeepZeroAndBearNothingThere) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.units = 2;
   p.outer_diameter = 610.0;
   p.total_length = 12.0;
@@ -265,7 +265,7 @@ TEST(NgiRelativeDensity, FloorsDifferBetweenEnglishAndSiRuns) {
   //   sigma' = 110 kPa, X = 22 sqrt(110 * 100) = 2307.379; qc is raised to 1.01 X,
   //   Dr = 0.4 ln(1.01) = 0.00398, raised to 0.20001: F_Dr = 2.1 * 0.10001^1.7 = 0.0419076;
   //   f = (10 / 20) * 100 * 0.0419076 * (110 / 100)^0.25 * 2.08 = 4.463491 kPa.
-  ProjectSpec p = sand_project(50.0, 30.0);
+  SampleProject p = sand_project(50.0, 30.0);
   p.units = 2;
   p.outer_diameter = 600.0;
   p.total_length = 20.0;
@@ -289,7 +289,7 @@ class NgiClayFriction : public ::testing::TestWithParam<ClayCase> {};
 
 TEST_P(NgiClayFriction, FollowsTheBranchOfPsi) {
   const ClayCase& c = GetParam();
-  ProjectSpec p = clay_project(c.psi * 1000.0, c.psi * 100.0, 30.0);
+  SampleProject p = clay_project(c.psi * 1000.0, c.psi * 100.0, 30.0);
   if (c.open) p.inner_diameter = 22.0;
   const EngineHarness h(p);
   const MethodWorkspace& ws = ngi(h);
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClayCase{"psi 2 open", 2.0, true, 0.879542, 0.0879542}));
 
 TEST(NgiClayFriction, DoesNotDependOnTheLoadingDirection) {
-  ProjectSpec p = clay_project(500.0, 50.0, 30.0);
+  SampleProject p = clay_project(500.0, 50.0, 30.0);
   const EngineHarness compression(p);
   p.loading_type = 1;
   p.tension_factor = 0.5;
@@ -363,7 +363,7 @@ TEST(NgiGuards, ZeroConeResistanceGivesFloorFrictionAndNoEndBearing) {
 TEST(NgiGuards, ClayWithoutStrengthTakesTheOuterFrictionInsideWithAWarning) {
   // Su = 0 and qc = 0: psi = 1E-10 < 0.25, f = 0.08 * 20^0.3 * sigma'; alpha = f / Su
   // has no value, so Su_r / Su is taken as 1: fi = f * F_tip, F_tip = 0.8 + 0.2 * 1E-5 = 0.800002.
-  ProjectSpec p = clay_project(0.0, 200.0, 30.0);
+  SampleProject p = clay_project(0.0, 200.0, 30.0);
   p.inner_diameter = 22.0;
   const EngineHarness h(p);
   expect_near_relative(ngi(h).f_top[8], 0.196516, "f(8)");
@@ -379,7 +379,7 @@ TEST(NgiGuards, ClayWithoutStrengthTakesTheOuterFrictionInsideWithAWarning) {
 }
 
 TEST(NgiGuards, NegativeStressesAreTakenAsZeroWithAWarning) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   for (SoilValues* v : {&p.layers[0].top, &p.layers[0].bottom_values}) v->unit_weight = -60.0;
   const EngineHarness h(p);
   for (int j = 1; j <= h.soil().segment_count; ++j) {
@@ -406,7 +406,7 @@ TEST(NgiGuards, NegativeCptValuesAreTakenAsZeroWithAWarning) {
 }
 
 TEST(NgiGuards, WritesNothingForAMethodWhoseResultsAreNotUsed) {
-  ProjectSpec p = clay_project(0.0, 200.0, 30.0);
+  SampleProject p = clay_project(0.0, 200.0, 30.0);
   p.only({4});  // API RP-2A, which is also the load-transfer method
   const EngineHarness h(p);
   EXPECT_FALSE(contains(h.report(), "WARNING"));

@@ -14,8 +14,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values are worked to 6 or more significant digits: relative
@@ -37,8 +37,8 @@ const char* name_of(MethodIndex index) {
 // A 24 in closed steel pipe, 40 ft embedded (R_eq = 12 in), in 50 ft of clay
 // with gamma' = 125 pcf (sigma' = 0.125 z ksf), Su = 2 ksf, Su_r = 1 ksf
 // (sensitivity 2), YSR = 4, PI = 30 (delta = 20 degrees), qc = 20 ksf.
-ProjectSpec clay_project() {
-  ProjectSpec p;
+SampleProject clay_project() {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({7, 8, 9});
@@ -49,11 +49,11 @@ ProjectSpec clay_project() {
   clay.ysr = 4.0;
   clay.plasticity_index = 30.0;
   clay.qc = 20000.0;
-  p.layers = {LayerSpec::uniform(2, 50.0, clay)};
+  p.layers = {SampleLayer::uniform(2, 50.0, clay)};
   return p;
 }
 
-void set_clay(ProjectSpec& p, double SoilValues::*field, double value) {
+void set_clay(SampleProject& p, double SoilValues::*field, double value) {
   p.layers[0].top.*field = value;
   p.layers[0].bottom_values.*field = value;
 }
@@ -108,7 +108,7 @@ TEST(OffshoreClayFriction, TakesHeightRatioEightNearAndBelowTheTip) {
 }
 
 TEST(OffshoreClayFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.inner_diameter = 22.0;
   const EngineHarness h(p);
   // R_eq = sqrt((24^2 - 22^2) / 4) = 4.795832 in; segment 11: h / R_eq = 75.06519,
@@ -117,7 +117,7 @@ TEST(OffshoreClayFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
 }
 
 TEST(OffshoreClayFriction, DoesNotDependOnTheLoadingDirection) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.loading_type = 1;
   p.tension_factor = 0.5;
   const EngineHarness h(p);
@@ -125,7 +125,7 @@ TEST(OffshoreClayFriction, DoesNotDependOnTheLoadingDirection) {
 }
 
 TEST(OffshoreClayFriction, InterpolatesDeltaBetweenRowsOfPlasticityIndex) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::plasticity_index, 42.0);
   const EngineHarness h(p);
   // delta = 16.28 degrees, tan = 0.292041: f_top = 0.8 * 1.25 * 1.642724 * 0.292041 = 0.479744.
@@ -133,7 +133,7 @@ TEST(OffshoreClayFriction, InterpolatesDeltaBetweenRowsOfPlasticityIndex) {
 }
 
 TEST(OffshoreClayFriction, ANegativePlasticityIndexIsReportedPerSegmentAndTakes34Degrees) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::plasticity_index, -5.0);
   p.only({7});  // only ICP/MTD is reported
   const EngineHarness h(p);
@@ -147,7 +147,7 @@ TEST(OffshoreClayFriction, ANegativePlasticityIndexIsReportedPerSegmentAndTakes3
 }
 
 TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOne) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::su_remolded, 0.0);
   const EngineHarness h(p);
   // log10(Su / 0) has no value; St = 1: Kc = 2 * 1.789049 * 0.506808 = 1.813305,
@@ -162,7 +162,7 @@ TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOne) {
 
 TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOne) {
   // Su = 0 and qc = 0 (so Su stays 0): log10(0 / Su_r) has no value.
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::su, 0.0);
   set_clay(p, &SoilValues::qc, 0.0);
   const EngineHarness h(p);
@@ -174,7 +174,7 @@ TEST(OffshoreClayFriction, SiltTakesASensitivityOfOneWithoutAWarning) {
   // A silt point carries no remolded strength (its B4 is the blow count, 4
   // here, which stands in the place of YSR) and no PI (delta = 34 degrees):
   //   Kc = 2 * 4^0.42 * 30^-0.2 = 1.813305; f_top(11) = 0.8 * 1.25 * 1.813305 * 0.674508 = 1.223090.
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.layers[0].soil_type = 3;
   set_clay(p, &SoilValues::blow_count, 4.0);
   set_clay(p, &SoilValues::friction_angle, 28.0);
@@ -184,7 +184,7 @@ TEST(OffshoreClayFriction, SiltTakesASensitivityOfOneWithoutAWarning) {
 }
 
 TEST(OffshoreClayFriction, AZeroYieldStressRatioGivesNoFriction) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::ysr, 0.0);
   const EngineHarness h(p);
   for (MethodIndex m : kFamily) {
@@ -195,7 +195,7 @@ TEST(OffshoreClayFriction, AZeroYieldStressRatioGivesNoFriction) {
 }
 
 TEST(OffshoreClayFriction, ANegativeYieldStressRatioIsTakenAsZeroWithAWarning) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::ysr, -2.0);  // (-2)^0.42 has no value
   p.only({8});
   const EngineHarness h(p);
@@ -208,7 +208,7 @@ TEST(OffshoreClayFriction, ANegativeYieldStressRatioIsTakenAsZeroWithAWarning) {
 TEST(OffshoreClayFriction, AWallWithoutAreaTakesTheHeightTermsAsZero) {
   // The reader refuses such a pipe; a noncircular section with an enhanced
   // end wider than its equivalent diameter still reaches the rule.
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.perimeter = 75.3984;  // equivalent diameter 24 in
   p.tip_area = 100.0;
   p.end_section_length = 5.0;
@@ -229,13 +229,13 @@ TEST(OffshoreSandRules, TakeTheCptPointsAtSegmentTops) {
   // The 24 in closed pipe in 62 ft of sand (gamma' = 60 pcf, phi = 30,
   // tan 25 = 0.466308) with no qc in the soil records and 30 CPT points at
   // 1, 3, ..., 59 ft (ksf).
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   SoilValues sand;
   sand.ko = 0.8;
   sand.unit_weight = 60.0;
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
-  p.layers = {LayerSpec::uniform(1, 62.0, sand)};
+  p.layers = {SampleLayer::uniform(1, 62.0, sand)};
   std::vector<std::pair<double, double>> points;
   const double qc[] = {40,  43,  46,  50,  54,  58,  62,  66,  70,  75,  80,  85,  90,  96,  102,
                        108, 114, 120, 126, 133, 140, 147, 154, 162, 170, 178, 186, 194, 202, 211};
@@ -283,7 +283,7 @@ class OffshoreClayEndBearing : public ::testing::TestWithParam<ClayBearingCase> 
 
 TEST_P(OffshoreClayEndBearing, FollowsSectionPlugAndDrainage) {
   const ClayBearingCase& c = GetParam();
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.inner_diameter = c.inner_diameter;
   p.plug_option = c.plug_option;
   p.clay_drained = c.clay_drained;
@@ -309,14 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ClayBearingCase{"open, computed plug, drained: 9 Su", 22.0, 0, 1, 18.0}));
 
 TEST(OffshoreClayEndBearing, IsNotCutToTheMaximumUnitBearing) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   p.layers[0].max_bearing = 5000.0;  // 5 ksf, below 0.8 qc = 16 ksf
   const EngineHarness h(p);
   for (MethodIndex m : kFamily) expect_near_relative(h.method(m).q_top[11], 16.0, name_of(m));
 }
 
 TEST(OffshoreClayEndBearing, TakesTheCptPointsWhenTheSoilRecordsHoldNoQc) {
-  ProjectSpec p = clay_project();
+  SampleProject p = clay_project();
   set_clay(p, &SoilValues::qc, 0.0);
   // qc = 10 ksf at 0 ft to 60 ksf at 50 ft: at the top of segment 11 (10 ft) 20 ksf.
   const EngineHarness h(p, test::cpt_file_text(1, {{0.0, 10.0}, {50.0, 60.0}}));

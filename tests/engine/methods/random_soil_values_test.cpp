@@ -22,8 +22,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 class RandomProject {
@@ -60,8 +60,8 @@ class RandomProject {
     return v;
   }
 
-  ProjectSpec project(std::string& cpt_text) {
-    ProjectSpec p;
+  SampleProject project(std::string& cpt_text) {
+    SampleProject p;
     p.units = 1 + pick(2);
     const bool si = p.units == 2;
     const double per_inch = si ? 25.4 : 1.0;
@@ -95,7 +95,7 @@ class RandomProject {
     for (int i = 0; i < layers; ++i) {
       bottom += std::round(uniform(2.0, 20.0)) * per_foot;
       if (i == layers - 1 && bottom < needed) bottom = std::ceil(needed / per_foot + 1.0) * per_foot;
-      LayerSpec layer;
+      SampleLayer layer;
       layer.soil_type = 1 + pick(3);
       layer.bottom = bottom;
       layer.top = soil();
@@ -161,7 +161,7 @@ TEST(RandomSoilValues, EveryMethodEndsWithFiniteNumbersOrAsterisks) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     RandomProject random(seed);
     std::string cpt;
-    const ProjectSpec p = random.project(cpt);
+    const SampleProject p = random.project(cpt);
     const std::string what = "seed " + std::to_string(seed);
 
     const test::RunOutput run = test::run_engine(p, cpt);

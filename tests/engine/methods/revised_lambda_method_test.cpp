@@ -9,8 +9,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values worked out from the formulas to 10 significant digits; the
@@ -39,11 +39,11 @@ SoilValues sand(double phi, double gamma, double ko) {
   return s;
 }
 
-ProjectSpec lambda_project(int type, const SoilValues& values) {
-  ProjectSpec p;
+SampleProject lambda_project(int type, const SoilValues& values) {
+  SampleProject p;
   p.only({3});
   p.load_transfer_method = 3;
-  p.layers.push_back(LayerSpec::uniform(type, 60.0, values));
+  p.layers.push_back(SampleLayer::uniform(type, 60.0, values));
   return p;
 }
 
@@ -54,7 +54,7 @@ TEST(RevisedLambdaMethod, CoefficientAndStiffness) {
   EXPECT_NEAR(revised_lambda_coefficient(0.01, true), 0.2516827230, 1e-9);
   // A very flexible pile stops at 0.14 (0.232 - 0.032 ln 100 = 0.0846).
   EXPECT_NEAR(revised_lambda_coefficient(100.0, false), 0.14, 1e-12);
-  ProjectSpec p = lambda_project(2, clay(300.0, 60.0));
+  SampleProject p = lambda_project(2, clay(300.0, 60.0));
   const EngineHarness h(p);
   EXPECT_NEAR(revised_lambda_axial_stiffness(h.project(), make_pile_geometry(h.project())), 327981996.0, 1e-3);
 }
@@ -104,7 +104,7 @@ TEST(RevisedLambdaMethod, SandWithKoZeroTakesKoOne) {
 
 TEST(RevisedLambdaMethod, TensionWithoutCapsIsTheFactorTimesCompression) {
   // The sand above under tension with a factor of 0.8.
-  ProjectSpec p = lambda_project(1, sand(30.0, 60.0, 0.0));
+  SampleProject p = lambda_project(1, sand(30.0, 60.0, 0.0));
   p.loading_type = 1;
   p.tension_factor = 0.8;
   const EngineHarness h(p);
@@ -121,7 +121,7 @@ TEST(RevisedLambdaMethod, CapActsAtEveryNodeUnderTension) {
   // S_41 = 0.7 * 0.1 * 3.14159 * 40 = 8.796452 kips. (Reducing the carried
   // resistance again at every node would stall it near
   // 0.7 / 0.3 * 0.1 * P = 0.733 kips.)
-  ProjectSpec p = lambda_project(2, clay(1000.0, 50.0));
+  SampleProject p = lambda_project(2, clay(1000.0, 50.0));
   p.layers[0].max_friction = 100.0;
   const EngineHarness compression(p);
   EXPECT_NEAR(compression.method(MethodIndex::RevisedLambda).side_resistance[41], 0.1 * kPerimeter * 40, 1e-9);
@@ -142,10 +142,10 @@ TEST(RevisedLambdaMethod, DeficitOfACapIsCarriedToTheNextNode) {
   // segment 11 (none) and makes up the whole lambda resistance there:
   // Qs(10) = 26.50073745 (PI = 0.011494253, lambda = 0.3746914),
   // f = (26.50073745 - 1.4137155) / P = 7.985453845 ksf.
-  ProjectSpec p = lambda_project(2, clay(1000.0, 50.0));
-  p.layers[0] = LayerSpec::uniform(2, 10.0, clay(1000.0, 50.0));
+  SampleProject p = lambda_project(2, clay(1000.0, 50.0));
+  p.layers[0] = SampleLayer::uniform(2, 10.0, clay(1000.0, 50.0));
   p.layers[0].max_friction = 50.0;
-  p.layers.push_back(LayerSpec::uniform(2, 60.0, clay(1000.0, 50.0)));
+  p.layers.push_back(SampleLayer::uniform(2, 60.0, clay(1000.0, 50.0)));
   const EngineHarness h(p);
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
   EXPECT_NEAR(lambda.side_resistance[10], 1.4137155, 1e-9);
@@ -168,7 +168,7 @@ TEST(RevisedLambdaMethod, ZeroFrictionLengthRemovesTheStrengthOfWholeSegments) {
       {2.5, 22.20450236},
   };
   for (const Case& c : cases) {
-    ProjectSpec p = lambda_project(2, clay(1000.0, 50.0));
+    SampleProject p = lambda_project(2, clay(1000.0, 50.0));
     p.zero_friction_length = c.zero_friction_length;
     const EngineHarness h(p);
     EXPECT_NEAR(h.method(MethodIndex::RevisedLambda).side_resistance[11], c.resistance_at_10ft, 1e-7)
@@ -185,14 +185,14 @@ TEST(RevisedLambdaMethod, SiRunGivesTheSameFlexibilityAsEnglish) {
   //   and 29,007.5 lb/in2 gives the same 0.006299212), lambda = 0.3941545804,
   //   Qs = lambda * (18 + 30) * P * 4 = 71.32447228 kN.
   //   z = 2 m: PI = 0.001574803, lambda = 0.4385160000, Qs = 32.23671704 kN.
-  ProjectSpec p;
+  SampleProject p;
   p.units = 2;
   p.only({3});
   p.outer_diameter = 300.0;
   p.elastic_modulus = 200000000.0;
   p.total_length = 10.0;
   p.increment = 0.5;
-  p.layers.push_back(LayerSpec::uniform(2, 15.0, clay(15.0, 9.0)));
+  p.layers.push_back(SampleLayer::uniform(2, 15.0, clay(15.0, 9.0)));
   const EngineHarness h(p);
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
   EXPECT_NEAR(lambda.side_resistance[5], 32.23671704, 1e-7);

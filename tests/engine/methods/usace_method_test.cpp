@@ -9,8 +9,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values worked out from the formulas to 10 significant digits; the
@@ -27,12 +27,12 @@ SoilValues sand(double phi, double gamma = 60.0, double ko = 0.0) {
   return s;
 }
 
-ProjectSpec usace_in_sand(double phi, double ko = 0.0, double length = 40.0, double bottom = 60.0) {
-  ProjectSpec p;
+SampleProject usace_in_sand(double phi, double ko = 0.0, double length = 40.0, double bottom = 60.0) {
+  SampleProject p;
   p.only({2});
   p.load_transfer_method = 2;
   p.total_length = length;
-  p.layers.push_back(LayerSpec::uniform(1, bottom, sand(phi, 60.0, ko)));
+  p.layers.push_back(SampleLayer::uniform(1, bottom, sand(phi, 60.0, ko)));
   return p;
 }
 
@@ -105,14 +105,14 @@ TEST(UsaceMethod, OptionZeroBearingDepthIsOneFootBelowInSiRuns) {
   // segment 8 (3.5 to 4.0 m), which stores sigma'_c,bot = 30 kPa:
   // q = 30 * 30 = 900 kPa. Segment 7 (3.0 to 3.5 m) keeps Nq sigma':
   // 900 and 1050 kPa.
-  ProjectSpec p;
+  SampleProject p;
   p.units = 2;
   p.only({2});
   p.outer_diameter = 300.0;
   p.elastic_modulus = 200000000.0;
   p.total_length = 10.0;
   p.increment = 0.5;
-  p.layers.push_back(LayerSpec::uniform(1, 15.0, sand(32.0, 10.0)));
+  p.layers.push_back(SampleLayer::uniform(1, 15.0, sand(32.0, 10.0)));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   EXPECT_NEAR(usace.q_bot[7], 1050.0, 1e-9);
@@ -126,7 +126,7 @@ TEST(UsaceMethod, OptionOneAtThreeAndAHalfKsf) {
   // Sand phi 30, Ko 0.8 (used: API RP-2A not selected), gamma' 60 lb/ft3:
   // sigma'_bot(j) = 0.06 j first exceeds 3.5 ksf at segment 59 (3.54 ksf):
   // the critical depth is 59 ft. delta = 22.5, Nq(30) = 23.
-  ProjectSpec p = usace_in_sand(30.0, 0.8, 70.0, 90.0);
+  SampleProject p = usace_in_sand(30.0, 0.8, 70.0, 90.0);
   p.critical_depth_option = 1;
   p.critical_depth = 20.0;  // cleared by option 1
   const EngineHarness h(p);
@@ -149,14 +149,14 @@ TEST(UsaceMethod, OptionOneInSiRunsUsesItsTwoStresses) {
   // gamma' 8.39 kN/m3, increments of 1 m: sigma'_bot(20) = 167.8 kPa exceeds
   // 167.58 (the friction's critical depth, 20 m) but not 168.0; the end
   // bearing's critical depth is the bottom of segment 21 (176.19 kPa).
-  ProjectSpec p;
+  SampleProject p;
   p.units = 2;
   p.only({2});
   p.outer_diameter = 300.0;
   p.elastic_modulus = 200000000.0;
   p.total_length = 30.0;
   p.critical_depth_option = 1;
-  p.layers.push_back(LayerSpec::uniform(1, 40.0, sand(30.0, 8.39, 0.8)));
+  p.layers.push_back(SampleLayer::uniform(1, 40.0, sand(30.0, 8.39, 0.8)));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // f held at 0.8 * 167.8 * tan 22.5 = 55.60400653 kPa from 20 m.
@@ -172,7 +172,7 @@ TEST(UsaceMethod, OptionOneInSiRunsUsesItsTwoStresses) {
 
 TEST(UsaceMethod, OptionOneWithoutReachingTheStressLimitsNothing) {
   // 30 ft of sand: sigma' never exceeds 1.8 ksf.
-  ProjectSpec p = usace_in_sand(30.0, 0.8, 20.0, 30.0);
+  SampleProject p = usace_in_sand(30.0, 0.8, 20.0, 30.0);
   p.critical_depth_option = 1;
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
@@ -184,7 +184,7 @@ TEST(UsaceMethod, OptionOneWithoutReachingTheStressLimitsNothing) {
 TEST(UsaceMethod, OptionTwoAtTheUsersDepth) {
   // Critical depth 15.5 ft inside segment 16: sigma'_c = 0.9 + 0.5 * 0.06
   // = 0.93 ksf. Sand phi 34, Ko 0.8: delta = 25.5, Nq(34) = 43.
-  ProjectSpec p = usace_in_sand(34.0, 0.8);
+  SampleProject p = usace_in_sand(34.0, 0.8);
   p.critical_depth_option = 2;
   p.critical_depth = 15.5;
   const EngineHarness h(p);
@@ -212,9 +212,9 @@ TEST(UsaceMethod, SiltCarriesBothTermsAndNoLimitWithoutSandAbove) {
   silt.friction_angle = 28.0;
   silt.su = 800.0;
   silt.blow_count = 12.0;
-  ProjectSpec p;
+  SampleProject p;
   p.only({2});
-  p.layers.push_back(LayerSpec::uniform(3, 60.0, silt));
+  p.layers.push_back(SampleLayer::uniform(3, 60.0, silt));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   EXPECT_NEAR(usace.f_top[30], 1.169810317, 1e-9);
@@ -229,9 +229,9 @@ TEST(UsaceMethod, ClayAdhesionAndItsInnerFriction) {
   clay.unit_weight = 50.0;
   clay.su = 1000.0;
   clay.su_remolded = 400.0;
-  ProjectSpec p;
+  SampleProject p;
   p.only({2});
-  p.layers.push_back(LayerSpec::uniform(2, 60.0, clay));
+  p.layers.push_back(SampleLayer::uniform(2, 60.0, clay));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   EXPECT_NEAR(usace.f_top[10], 0.75, 1e-12);
@@ -263,7 +263,7 @@ TEST(UsaceMethod, LateralCoefficientByLayerApiAndLoading) {
       {"H-pile", 0.0, false, 0, 6, 0.1993909528},
   };
   for (const Case& c : cases) {
-    ProjectSpec p = usace_in_sand(32.0, c.ko);
+    SampleProject p = usace_in_sand(32.0, c.ko);
     if (c.with_api) p.only({2, 4});
     p.loading_type = c.loading;
     p.tension_factor = c.loading == 1 ? 0.8 : 1.0;

@@ -12,8 +12,8 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SoilValues;
 
 // Hand values are worked to 6 or more significant digits: relative
@@ -25,8 +25,8 @@ void expect_near_relative(double actual, double expected, const std::string& wha
 // A 24 in closed steel pipe, 40 ft embedded, in 50 ft of sand with
 // gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30 (tan 25 = 0.466308),
 // qc = 100 ksf. Only UWA is selected. pa = 2.08855 ksf, dr = 0.0007874 in.
-ProjectSpec sand_project(double qc_psf = 100000.0) {
-  ProjectSpec p;
+SampleProject sand_project(double qc_psf = 100000.0) {
+  SampleProject p;
   p.outer_diameter = 24.0;
   p.total_length = 40.0;
   p.only({9});
@@ -36,7 +36,7 @@ ProjectSpec sand_project(double qc_psf = 100000.0) {
   sand.friction_angle = 30.0;
   sand.nq = 20.0;
   sand.qc = qc_psf;
-  p.layers = {LayerSpec::uniform(1, 50.0, sand)};
+  p.layers = {SampleLayer::uniform(1, 50.0, sand)};
   return p;
 }
 
@@ -59,7 +59,7 @@ TEST(UwaSandFriction, ClosedPileInCompression) {
 }
 
 TEST(UwaSandFriction, OpenPileUsesTheEffectiveAreaRatioAndTensionTakesThreeQuarters) {
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.inner_diameter = 22.0;
   const EngineHarness compression(p);
   // ID = 0.5588 m: FFR = (0.5588 / 1.5)^0.2 = 0.820792; Ar = 1 - 0.820792 * (22 / 24)^2 = 0.310307;
@@ -73,7 +73,7 @@ TEST(UwaSandFriction, OpenPileUsesTheEffectiveAreaRatioAndTensionTakesThreeQuart
 }
 
 TEST(UwaSandFriction, SiRunsUseMetresForTheFillingRatio) {
-  ProjectSpec p = sand_project(10000.0);
+  SampleProject p = sand_project(10000.0);
   p.units = 2;
   p.outer_diameter = 610.0;
   p.inner_diameter = 570.0;
@@ -100,7 +100,7 @@ TEST(UwaSandFriction, ZeroConeResistanceGivesNoFrictionWithoutAWarning) {
 }
 
 TEST(UwaSandFriction, FallsBackToTheBlowCount) {
-  ProjectSpec p = sand_project(0.0);
+  SampleProject p = sand_project(0.0);
   p.layers[0].top.blow_count = 20;
   p.layers[0].bottom_values.blow_count = 20;
   const EngineHarness h(p);
@@ -125,7 +125,7 @@ class UwaSandEndBearing : public ::testing::TestWithParam<BearingCase> {};
 
 TEST_P(UwaSandEndBearing, FollowsSectionAndPlug) {
   const BearingCase& c = GetParam();
-  ProjectSpec p = sand_project();
+  SampleProject p = sand_project();
   p.inner_diameter = c.inner_diameter;
   p.plug_option = c.plug_option;
   p.layers[0].max_bearing = c.max_bearing_psf;

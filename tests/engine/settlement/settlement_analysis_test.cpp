@@ -15,8 +15,8 @@
 namespace orvex {
 namespace {
 
-using test::LayerSpec;
-using test::ProjectSpec;
+using test::SampleLayer;
+using test::SampleProject;
 using test::SettlementHarness;
 using test::SoilValues;
 
@@ -41,9 +41,9 @@ SoilValues clay(double su_psf) {
 // Closed 12 in pipe, 40 ft, in sand to 60 ft (phi 30, Nq 100) whose
 // maximum unit end bearing of 100 ksf governs around the tip: the tip force
 // before any reduction factor is 0.7853975 x 1 ft2 x 100 ksf = 78.53975 kips.
-ProjectSpec sand_pile(double bearing_factor = 1.0) {
-  ProjectSpec p;
-  LayerSpec layer = LayerSpec::uniform(1, 60.0, sand(30.0, 100.0));
+SampleProject sand_pile(double bearing_factor = 1.0) {
+  SampleProject p;
+  SampleLayer layer = SampleLayer::uniform(1, 60.0, sand(30.0, 100.0));
   layer.max_bearing = 100000.0;
   layer.bearing_factor = bearing_factor;
   p.layers.push_back(layer);
@@ -64,7 +64,7 @@ TEST(SettlementHandOver, TipEndBearingBeforeOrAfterTheReductionFactor) {
       {1.0, 0, 78.53975}, {0.5, 0, 78.53975}, {0.5, 1, 39.269875}, {0.0, 0, 78.53975}, {0.0, 1, 0.0},
   };
   for (const Case& c : cases) {
-    ProjectSpec project = sand_pile(c.factor);
+    SampleProject project = sand_pile(c.factor);
     project.tz_factor_option = c.option;
     const SettlementHarness run(project);
     // 1e-9 relative: the plugged average of a constant bearing is exact up
@@ -82,7 +82,7 @@ TEST(SettlementHandOver, TheGeneralMethodHandsOverTheUsersValues) {
   // general method has none); the side resistance grows by 3.14159 ft x
   // 1 ksf = 3.14159 kips per foot, so every curve gets tmax = 3.14159 x
   // 1000 / 12 / 12 / 3.1416 = 6.944422 psi.
-  ProjectSpec project = sand_pile(0.5);
+  SampleProject project = sand_pile(0.5);
   project.layers[0].top.user_friction = 1000.0;
   project.layers[0].top.user_end_bearing = 20000.0;
   project.layers[0].bottom_values = project.layers[0].top;
@@ -126,7 +126,7 @@ TEST(SettlementHandOver, ElementsAboveTheGroundShedNoLoad) {
   // (59.9 in), between curves of no load transfer, so its load stays that
   // of the element below (t is exactly 0 there, so the loads are equal to
   // the last bit).
-  ProjectSpec project = sand_pile();
+  SampleProject project = sand_pile();
   project.total_length = 45.0;
   project.stickup_length = 5.0;
   const SettlementHarness run(project);
@@ -146,9 +146,9 @@ TEST(SettlementHandOver, EveryLoadTransferMethodRunsToTheEnd) {
   // takes the normalized curves (first clay point at 0.01 in), every other
   // code the API shapes (first clay point at 0.0016 D = 0.0192 in).
   for (int code = 1; code <= 9; ++code) {
-    ProjectSpec project;
-    project.layers.push_back(LayerSpec::uniform(1, 20.0, sand(32.0, 20.0)));
-    project.layers.push_back(LayerSpec::uniform(2, 60.0, clay(1500.0)));
+    SampleProject project;
+    project.layers.push_back(SampleLayer::uniform(1, 20.0, sand(32.0, 20.0)));
+    project.layers.push_back(SampleLayer::uniform(2, 60.0, clay(1500.0)));
     project.load_transfer_method = code;
     project.only({4, code});
     project.tz_depths = {30.0};

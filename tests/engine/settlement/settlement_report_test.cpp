@@ -16,9 +16,9 @@ namespace orvex {
 namespace {
 
 using test::find_line;
-using test::LayerSpec;
+using test::SampleLayer;
 using test::lines_of;
-using test::ProjectSpec;
+using test::SampleProject;
 using test::read_plot_counts;
 using test::read_text_file;
 using test::run_engine;
@@ -38,9 +38,9 @@ SoilValues sand(double ko, double gamma, double phi, double nq) {
 // Nq sigma' is above 100 ksf (100 x 38.5 x 0.06 = 231 ksf at 38.5 ft), so
 // the end bearing over the whole +-1.5 D zone is the maximum and the
 // plugged tip force is 0.7853975 x 1 ft2 x 100 ksf = 78.53975 kips.
-ProjectSpec english_sand_pile() {
-  ProjectSpec p;
-  LayerSpec layer = LayerSpec::uniform(1, 60.0, sand(0.8, 60.0, 30.0, 100.0));
+SampleProject english_sand_pile() {
+  SampleProject p;
+  SampleLayer layer = SampleLayer::uniform(1, 60.0, sand(0.8, 60.0, 30.0, 100.0));
   layer.max_bearing = 100000.0;
   p.layers.push_back(layer);
   return p;
@@ -49,14 +49,14 @@ ProjectSpec english_sand_pile() {
 // The same in S.I.: 305 mm, 12 m, sand to 20 m (9.4 kN/m3), maximum unit
 // end bearing 4800 kPa (Nq sigma' = 100 x 11.54 x 9.4 = 10850 kPa at the
 // top of the zone): 0.7853975 x 0.305^2 x 4800 = 350.69569 kN.
-ProjectSpec si_sand_pile() {
-  ProjectSpec p;
+SampleProject si_sand_pile() {
+  SampleProject p;
   p.units = 2;
   p.outer_diameter = 305.0;
   p.total_length = 12.0;
   p.increment = 0.5;
   p.elastic_modulus = 2e8;
-  LayerSpec layer = LayerSpec::uniform(1, 20.0, sand(0.8, 9.4, 30.0, 100.0));
+  SampleLayer layer = SampleLayer::uniform(1, 20.0, sand(0.8, 9.4, 30.0, 100.0));
   layer.max_bearing = 4800.0;
   p.layers.push_back(layer);
   return p;
@@ -68,7 +68,7 @@ std::string example_path(const char* extension) {
 
 TEST(SettlementReport, FixedTextsOfTheSettlementSection) {
   const struct {
-    ProjectSpec project;
+    SampleProject project;
     const char* tz_labels;
     const char* tip_labels;
     const char* curve_labels;
@@ -193,7 +193,7 @@ TEST(SettlementReport, TheExampleRunsToTheEnd) {
 TEST(SettlementReport, StickupCurvesAreNeitherPrintedNorCounted) {
   // 45 ft pile with 5 ft of stick-up: 3 stick-up curves and 3 for the sand
   // layer; 3 are printed, numbered from 1, the first at the ground.
-  ProjectSpec project = english_sand_pile();
+  SampleProject project = english_sand_pile();
   project.total_length = 45.0;
   project.stickup_length = 5.0;
   const test::RunOutput out = run_engine(project);
@@ -213,7 +213,7 @@ TEST(SettlementReport, StickupCurvesAreNeitherPrintedNorCounted) {
 
 TEST(SettlementReport, ListedDepthsOutsideTheSoilAreNamedNotPrinted) {
   // Soil from 0 to 60 ft: -1 and 61 lie outside, 0 and 60 inside.
-  ProjectSpec project = english_sand_pile();
+  SampleProject project = english_sand_pile();
   project.tz_depths = {-1.0, 0.0, 10.0, 60.0, 61.0};
   const test::RunOutput out = run_engine(project);
   ASSERT_EQ(out.status, 0);
@@ -248,7 +248,7 @@ TEST(SettlementReport, APileTooSoftToComputeEndsWithWarnings) {
   // element, its top and the loads of the elements above are shown as
   // asterisks (never as a made-up number), and the plot data file keeps its
   // count of values.
-  ProjectSpec project = english_sand_pile();
+  SampleProject project = english_sand_pile();
   project.elastic_modulus = 1e-310;
   const test::RunOutput out = run_engine(project);
   ASSERT_EQ(out.status, 0);

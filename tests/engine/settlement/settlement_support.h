@@ -67,7 +67,7 @@ inline PlotCounts read_plot_counts(const std::string& text, bool listed_depths) 
 // The capacity driver and then the settlement analysis, in-process.
 class SettlementHarness {
  public:
-  explicit SettlementHarness(const ProjectSpec& project)
+  explicit SettlementHarness(const SampleProject& project)
       : capacity_(project), state_(std::make_unique<LoadSettlementState>()) {
     ReportWriter report(report_);
     ReportWriter plot(plot_);

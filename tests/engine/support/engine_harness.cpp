@@ -90,11 +90,11 @@ RunOutput run_engine(const std::string& project_text, const std::string& cpt_tex
   return out;
 }
 
-RunOutput run_engine(const ProjectSpec& project, const std::string& cpt_text) {
+RunOutput run_engine(const SampleProject& project, const std::string& cpt_text) {
   return run_engine(project_file_text(project), cpt_text);
 }
 
-EngineHarness::EngineHarness(const ProjectSpec& project, const std::string& cpt_text) {
+EngineHarness::EngineHarness(const SampleProject& project, const std::string& cpt_text) {
   run(project_file_text(project), cpt_text);
 }
 

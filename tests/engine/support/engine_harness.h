@@ -54,13 +54,13 @@ struct RunOutput {
 // Writes the project (and the CPT text when not empty) as project.or6d /
 // project.cpt and runs one analysis as the command-line front end does.
 RunOutput run_engine(const std::string& project_text, const std::string& cpt_text = {});
-RunOutput run_engine(const ProjectSpec& project, const std::string& cpt_text = {});
+RunOutput run_engine(const SampleProject& project, const std::string& cpt_text = {});
 
 // Runs the capacity driver in-process on a project and keeps the whole run
 // state, so tests can read the methods' per-segment and per-node results.
 class EngineHarness {
  public:
-  explicit EngineHarness(const ProjectSpec& project, const std::string& cpt_text = {});
+  explicit EngineHarness(const SampleProject& project, const std::string& cpt_text = {});
   explicit EngineHarness(const std::string& project_text, const std::string& cpt_text = {});
 
   const MethodWorkspace& method(MethodIndex index) const { return run_->workspaces[static_cast<int>(index)]; }

@@ -16,7 +16,7 @@ void values(std::string& out, std::initializer_list<std::string> items) {
   for (const std::string& item : items) out += item + " ";
 }
 
-void soil_point(std::string& out, const LayerSpec& layer, double depth, bool first_top, const SoilValues& v) {
+void soil_point(std::string& out, const SampleLayer& layer, double depth, bool first_top, const SoilValues& v) {
   const bool sand = layer.soil_type == 1;
   const bool clay = layer.soil_type == 2;
   const bool silt = layer.soil_type == 3;
@@ -34,13 +34,13 @@ void soil_point(std::string& out, const LayerSpec& layer, double depth, bool fir
 
 }  // namespace
 
-ProjectSpec& ProjectSpec::only(std::initializer_list<int> codes) {
+SampleProject& SampleProject::only(std::initializer_list<int> codes) {
   for (int& m : methods) m = 0;
   for (int code : codes) methods[code - 1] = 1;
   return *this;
 }
 
-std::string project_file_text(const ProjectSpec& p) {
+std::string project_file_text(const SampleProject& p) {
   std::string out;
   const auto line = [&](const std::string& text) { out += text + "\r\n"; };
   line(p.title);
@@ -60,7 +60,7 @@ std::string project_file_text(const ProjectSpec& p) {
   line(g(p.layers.empty() ? 0.0 : p.layers.back().bottom) + " " + g(p.section_area));
   double top = 0.0;
   for (std::size_t i = 0; i < p.layers.size(); ++i) {
-    const LayerSpec& layer = p.layers[i];
+    const SampleLayer& layer = p.layers[i];
     soil_point(out, layer, top, i == 0, layer.top);
     soil_point(out, layer, layer.bottom, false, layer.bottom_values);
     top = layer.bottom;

@@ -23,7 +23,7 @@ struct SoilValues {
 };
 
 // One soil layer as the shell's layer table holds it.
-struct LayerSpec {
+struct SampleLayer {
   int soil_type = 1;  // 1 sand, 2 clay, 3 silt
   double bottom = 0.0;
   SoilValues top;
@@ -34,8 +34,8 @@ struct LayerSpec {
   double bearing_factor = 1.0;
 
   // A layer with the same values at its top and bottom.
-  static LayerSpec uniform(int soil_type, double bottom, const SoilValues& values) {
-    LayerSpec layer;
+  static SampleLayer uniform(int soil_type, double bottom, const SoilValues& values) {
+    SampleLayer layer;
     layer.soil_type = soil_type;
     layer.bottom = bottom;
     layer.top = values;
@@ -46,7 +46,7 @@ struct LayerSpec {
 
 // A project as the shell would save it; the defaults are those of a new
 // project (English units, API RP-2A, a 12 in closed steel pipe 40 ft long).
-struct ProjectSpec {
+struct SampleProject {
   std::string title = "New Pile";
   std::string designer;
   std::string job_number;
@@ -69,7 +69,7 @@ struct ProjectSpec {
   int tz_factor_option = 0;
   int methods[9] = {0, 0, 0, 1, 0, 0, 0, 0, 0};
   double section_area = 0.0;
-  std::vector<LayerSpec> layers;
+  std::vector<SampleLayer> layers;
   std::vector<double> tz_depths;  // empty: TzPrintFlag 0
   int loading_type = 0;
   double tension_factor = 1.0;
@@ -81,11 +81,11 @@ struct ProjectSpec {
   double critical_depth = 0.0;
 
   // Selects exactly the given method codes (1 FHWA ... 9 UWA).
-  ProjectSpec& only(std::initializer_list<int> codes);
+  SampleProject& only(std::initializer_list<int> codes);
 };
 
 // The project input file text, laid out as the shell writes it.
-std::string project_file_text(const ProjectSpec& project);
+std::string project_file_text(const SampleProject& project);
 
 // A companion CPT file: flag 1 or 2 and the points (depth, qc), written
 // with the digits the shell keeps (the engine reads the values free-form).
