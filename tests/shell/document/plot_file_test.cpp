@@ -1,5 +1,6 @@
 #include "document/plot_file.h"
 
+#include "document/engine_launcher.h"
 #include "document/messages.h"
 #include "document/word_reader.h"
 #include "document_test_support.h"
@@ -282,17 +283,41 @@ TEST_F(PlotFileTest, TooManyListedDepthsIsRefused) {
 }
 
 TEST_F(PlotFileTest, ExampleProjectOpensWithItsResults) {
+  // The bundled example, run by the real engine in a folder of its own.
+  QTemporaryDir folder;
+  const QString project = folder.filePath(QStringLiteral("example.or6d"));
+  ASSERT_TRUE(QFile::copy(test::ExampleProject(), project));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ORVEX_EXAMPLES_DIR "/pipe_pile_sand_over_clay.cpt"),
+                          folder.filePath(QStringLiteral("example.cpt"))));
+  {
+    DocumentContext run;
+    RecordingNotifier run_messages;
+    ASSERT_TRUE(run.OpenProject(project, true, run_messages));
+    EngineLauncher launcher(run, run_messages);
+    ASSERT_EQ(launcher.CompRunClick([] { return SaveResult::Saved; }), RunOutcome::Completed);
+  }
+  // The second FHWA row of the plot file, read here word by word: depth,
+  // skin friction, end bearing, capacity, unit skin friction.
+  const QStringList lines =
+      QString::fromLatin1(test::ReadBytes(folder.filePath(QStringLiteral("example.or6p")))).split(u'\n');
+  ASSERT_GT(lines.size(), 3);
+  const QStringList row = lines[2].split(u' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(row.size(), 5);
+
   RecordingNotifier shown;
-  ASSERT_TRUE(context.OpenProject(test::ExampleProject(), true, shown));
+  ASSERT_TRUE(context.OpenProject(project, true, shown));
+  EXPECT_TRUE(shown.shown.empty());
   EXPECT_TRUE(context.PlotsLoaded());
   EXPECT_TRUE(context.ResultsAvailable());
   EXPECT_EQ(Names(plots.pltSkin()), QStringList({"FHWA", "USACE", "Lambda", "API", "NGI", "MTD", "FUGRO", "UWA"}));
-  // The first FHWA rows of the file: "0.00 0.0 0.0 0.0 0.000", "5.00 0.6 3.2 3.8 0.040".
+  // 80 ft embedded printed every 5 ft: 17 rows.
   EXPECT_EQ(plots.pltSkin().Lines(1, 0).Points().size(), 17u);
-  EXPECT_NEAR(static_cast<double>(plots.pltSkin().Points(1, 0, 1).X), 0.6, 1e-12);
-  EXPECT_NEAR(static_cast<double>(plots.pltTip().Points(1, 0, 1).X), 3.2, 1e-12);
-  EXPECT_EQ(plots.pltSkin().Points(1, 0, 1).Y, 5);
-  EXPECT_EQ(plots.pltTZcurves().LineCount(1), 9);
+  EXPECT_NEAR(static_cast<double>(plots.pltSkin().Points(1, 0, 1).Y), row[0].toDouble(), 1e-12);
+  EXPECT_NEAR(static_cast<double>(plots.pltSkin().Points(1, 0, 1).X), row[1].toDouble(), 1e-12);
+  EXPECT_NEAR(static_cast<double>(plots.pltTip().Points(1, 0, 1).X), row[2].toDouble(), 1e-12);
+  EXPECT_NEAR(static_cast<double>(plots.pltTotal().Points(1, 0, 1).X), row[3].toDouble(), 1e-12);
+  EXPECT_NEAR(static_cast<double>(plots.pltUSkin().Points(1, 0, 1).X), row[4].toDouble(), 1e-12);
+  EXPECT_EQ(plots.pltTZcurves().LineCount(1), 9);  // three layers, three curves each
   EXPECT_EQ(plots.PltExtraTZ().LineCount(1), 3);
   EXPECT_EQ(Names(plots.PltExtraTZ()), QStringList({"10 ft", "45 ft", "75 ft"}));
   EXPECT_EQ(context.ProjectData().DepthCount, 17);
