@@ -10,7 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 
 // API RP-2A limits for siliceous sand by friction angle. The S.I. limiting
 // friction at 30 degrees is 81.3 kPa (1.7 ksf).

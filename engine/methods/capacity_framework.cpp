@@ -10,7 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kQuarterPi = 0.7853975;
 
 // Unit weights of the pile material and of water (kcf / kN/m3).

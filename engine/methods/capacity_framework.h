@@ -6,6 +6,9 @@
 
 namespace orvex {
 
+// Degrees per radian to the precision the methods have always used.
+inline constexpr double kDegreesPerRadian = 57.2958;
+
 // Reference pressures (atmospheric) of the cone-based rules.
 inline constexpr double kPaFrictionKsf = 2.08855;
 inline constexpr double kPaBearingKsf = 2.1168;

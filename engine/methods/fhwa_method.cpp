@@ -10,7 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 // The charts' unit conversions, to the precision the method has always used.
 constexpr double kSquareMetresPerSquareFoot = 0.0929;
 constexpr double kKpaPerKsf = 47.88;

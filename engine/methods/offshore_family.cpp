@@ -10,7 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 
 // Interface friction angle of clay against steel by plasticity index
 // (Jardine et al. 2005, ICP design method, ring shear data).

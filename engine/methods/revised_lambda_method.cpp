@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "capacity_framework.h"
+
 namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kPi = 3.14159;
 
 // lambda = a - b ln(flexibility), with the pair chosen by the ratio of mean

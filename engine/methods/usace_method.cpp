@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "../interpolation.h"
+#include "capacity_framework.h"
 #include "fhwa_method.h"
 
 namespace orvex {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 
 // Critical-depth option 1: the effective stress of 3,500 psf. S.I. runs
 // place the friction's critical depth at 167.58 kPa and the end bearing's
