@@ -65,8 +65,6 @@ class ReportWriter {
   // errors; the affected fields are written as asterisks).
   int layout_errors() const { return layout_errors_; }
 
-  TextSink& sink() { return *sink_; }
-
  private:
   TextSink* sink_;
   int layout_errors_ = 0;

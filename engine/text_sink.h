@@ -18,19 +18,12 @@ class FileSink final : public TextSink {
  public:
   explicit FileSink(std::FILE* file = nullptr) : file_(file) {}
   void reset(std::FILE* file) { file_ = file; failed_ = false; }
-  std::FILE* file() const { return file_; }
   bool failed() const { return failed_; }
   void put(std::string_view text) override;
 
  private:
   std::FILE* file_;
   bool failed_ = false;
-};
-
-// A sink that discards everything (a console nobody reads).
-class NullSink final : public TextSink {
- public:
-  void put(std::string_view) override {}
 };
 
 }  // namespace orvex
