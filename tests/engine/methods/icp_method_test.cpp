@@ -6,21 +6,17 @@
 #include <string>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
 
 namespace orvex {
 namespace {
 
 using test::EngineHarness;
+using test::expect_near_relative;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
-
-// Hand values are worked to 6 or more significant digits: relative
-// tolerance 1e-5.
-void expect_near_relative(double actual, double expected, const std::string& what) {
-  EXPECT_NEAR(actual, expected, 1e-5 * std::fabs(expected)) << what;
-}
 
 // A 24 in closed steel pipe (R_eq = 12 in), 40 ft embedded, in 50 ft of sand
 // with gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30 (tan 25 = 0.466308),

@@ -6,22 +6,18 @@
 #include <string>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
 
 namespace orvex {
 namespace {
 
 using test::EngineHarness;
+using test::expect_near_relative;
 using test::SampleLayer;
 using test::lines_of;
 using test::SampleProject;
 using test::SoilValues;
-
-// Hand values below are worked to 6 or more significant digits, so they are
-// compared with a relative tolerance of 1e-5.
-void expect_near_relative(double actual, double expected, const char* what) {
-  EXPECT_NEAR(actual, expected, 1e-5 * std::fabs(expected)) << what;
-}
 
 // A 24 in closed steel pipe, 40 ft embedded, in uniform sand with
 // gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30, qc = 100 ksf in the soil

@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
 
 namespace orvex {
 namespace {
 
 using test::EngineHarness;
+using test::expect_near_relative;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
-
-// Hand values are worked to 6 or more significant digits: relative
-// tolerance 1e-5.
-void expect_near_relative(double actual, double expected, const std::string& what) {
-  EXPECT_NEAR(actual, expected, 1e-5 * std::fabs(expected)) << what;
-}
 
 constexpr MethodIndex kFamily[] = {MethodIndex::Icp, MethodIndex::Fugro, MethodIndex::Uwa};
 
