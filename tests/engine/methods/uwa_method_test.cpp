@@ -7,6 +7,7 @@
 
 #include "engine_harness.h"
 #include "hand_values.h"
+#include "sample_soils.h"
 #include "project_builder.h"
 
 namespace orvex {
@@ -14,27 +15,13 @@ namespace {
 
 using test::EngineHarness;
 using test::expect_near_relative;
-using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
 
 // A 24 in closed steel pipe, 40 ft embedded, in 50 ft of sand with
 // gamma' = 60 pcf (sigma' = 0.06 z ksf), phi = 30 (tan 25 = 0.466308),
 // qc = 100 ksf. Only UWA is selected. pa = 2.08855 ksf, dr = 0.0007874 in.
-SampleProject sand_project(double qc_psf = 100000.0) {
-  SampleProject p;
-  p.outer_diameter = 24.0;
-  p.total_length = 40.0;
-  p.only({9});
-  SoilValues sand;
-  sand.ko = 0.8;
-  sand.unit_weight = 60.0;
-  sand.friction_angle = 30.0;
-  sand.nq = 20.0;
-  sand.qc = qc_psf;
-  p.layers = {SampleLayer::uniform(1, 50.0, sand)};
-  return p;
-}
+SampleProject sand_project(double qc_psf = 100000.0) { return test::cone_method_sand_project(9, qc_psf); }
 
 const MethodWorkspace& uwa(const EngineHarness& h) { return h.method(MethodIndex::Uwa); }
 
