@@ -36,23 +36,13 @@ void fugro_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
   // A closed section bears like an open one when the project declares it plugged.
   const bool closed_rule = pile.inner_diameter < 0.0001 && ctx.project.plug_option != 1;
-  const double log_ratio = diameter_log_ratio(pile);
-  const bool floors = wide_pile(pile);
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.soil_type > 1 + 0.000001) continue;
     const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
-    double q;
-    if (closed_rule) {
-      q = (1.0 - 0.5 * log_ratio) * qc;
-      if (floors) q = std::max(q, 0.3 * qc);
-    } else {
-      q = (0.5 - 0.25 * log_ratio) * qc;
-      if (floors) q = std::max(q, 0.15 * qc);
-    }
-    q = cut_to_max_bearing(q, s.max_unit_bearing);
-    ws.q_top[j] = q;
-    ws.q_bot[j] = q;
+    const double q = closed_rule ? closed_end_sand_bearing(pile, qc) : open_end_sand_bearing(pile, qc);
+    ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
+    ws.q_bot[j] = ws.q_top[j];
   }
   notes.write_to_report();
 }

@@ -64,25 +64,20 @@ void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;
   const bool unplugged = ctx.project.plug_option == 2;
-  const double log_ratio = diameter_log_ratio(pile);
-  const bool floors = wide_pile(pile);
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.soil_type > 1 + 0.000001) continue;
     const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
     double q;
     if (closed) {
-      q = (1.0 - 0.5 * log_ratio) * qc;
-      if (floors) q = std::max(q, 0.3 * qc);
+      q = closed_end_sand_bearing(pile, qc);
     } else if (unplugged) {
       q = qc;  // the annulus alone: full cone resistance
     } else {
-      q = (0.5 - 0.25 * log_ratio) * qc;
-      if (floors) q = std::max(q, 0.15 * qc);
+      q = open_end_sand_bearing(pile, qc);
     }
-    q = cut_to_max_bearing(q, s.max_unit_bearing);
-    ws.q_top[j] = q;
-    ws.q_bot[j] = q;
+    ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
+    ws.q_bot[j] = ws.q_top[j];
   }
   notes.write_to_report();
 }

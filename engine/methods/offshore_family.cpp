@@ -115,11 +115,25 @@ void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNot
   }
 }
 
-double diameter_log_ratio(const OffshorePile& pile) {
-  const double d_mm = pile.english ? pile.diameter * 25.4 : pile.diameter;
-  return std::log10(d_mm / 36.0);  // D > 0: the reader refuses other piles
+namespace {
+
+double diameter_mm(const OffshorePile& pile) { return pile.english ? pile.diameter * 25.4 : pile.diameter; }
+
+// log10(D / 36 mm); D > 0, the reader refuses other piles.
+double diameter_log_ratio(const OffshorePile& pile) { return std::log10(diameter_mm(pile) / 36.0); }
+
+double with_wide_pile_floor(const OffshorePile& pile, double q, double floor) {
+  return diameter_mm(pile) > 900.0 ? std::max(q, floor) : q;
 }
 
-bool wide_pile(const OffshorePile& pile) { return (pile.english ? pile.diameter * 25.4 : pile.diameter) > 900.0; }
+}  // namespace
+
+double closed_end_sand_bearing(const OffshorePile& pile, double qc) {
+  return with_wide_pile_floor(pile, (1.0 - 0.5 * diameter_log_ratio(pile)) * qc, 0.3 * qc);
+}
+
+double open_end_sand_bearing(const OffshorePile& pile, double qc) {
+  return with_wide_pile_floor(pile, (0.5 - 0.25 * diameter_log_ratio(pile)) * qc, 0.15 * qc);
+}
 
 }  // namespace orvex

@@ -41,11 +41,11 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
 // drained condition; an open section whose plug is computed keeps 9 Su.
 void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes);
 
-// log10(D / 36 mm), the diameter term of the ICP/MTD and Fugro end bearing.
-double diameter_log_ratio(const OffshorePile& pile);
-
-// The floors of the ICP/MTD and Fugro end bearing apply only to piles wider
-// than 900 mm.
-bool wide_pile(const OffshorePile& pile);
+// Unit end bearing of sand by the ICP/MTD diameter rule, which Fugro uses
+// too: (1 - 0.5 log10(D / 36 mm)) qc for a closed-ended section and
+// (0.5 - 0.25 log10(D / 36 mm)) qc for an open-ended one, with the floors
+// 0.3 qc and 0.15 qc that apply only to piles wider than 900 mm.
+double closed_end_sand_bearing(const OffshorePile& pile, double qc);
+double open_end_sand_bearing(const OffshorePile& pile, double qc);
 
 }  // namespace orvex
