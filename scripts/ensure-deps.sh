@@ -2,7 +2,10 @@
 # Installs the Debian packages the build needs when any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+# The desktop program's tests need Qt Svg and a metric-compatible Times face
+# (Liberation Serif) so that plot texts keep their size.
+packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
