@@ -1,0 +1,77 @@
+#include "dialogs/input_dialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "components/data_edit.h"
+#include "dialogs/dialog_host.h"
+#include "dialogs/dialog_texts.h"
+#include "dialogs/entry_definition.h"
+
+namespace orvex::shell::gui {
+
+InputDialog::InputDialog(DialogHost& host, const QString& caption, QWidget* parent)
+    : QWidget(parent), host_(&host) {
+  setWindowTitle(caption);
+}
+
+DocumentContext& InputDialog::Document() const { return host_->Document(); }
+
+void InputDialog::Activate() { Load(); }
+
+bool InputDialog::CommitEdits() {
+  auto* focused = dynamic_cast<TDataEdit*>(focusWidget());
+  if (focused != nullptr && !focused->ValidateEntry()) return false;
+  // The other entries were checked when they were left; an entry left
+  // without a check (the window lost its activation meanwhile) is checked
+  // here, so that no unchecked text is ever read as a number.
+  for (TDataEdit* entry : entries_) {
+    if (entry != focused && !entry->ValidateEntry()) return false;
+  }
+  if (!Commit()) return false;
+  emit Committed();
+  return true;
+}
+
+void InputDialog::closeEvent(QCloseEvent* event) {
+  if (CommitEdits()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+TDataEdit* InputDialog::AddEntry(const EntryDefinition& definition, QLabel* label, QWidget* parent) {
+  auto* entry = new TDataEdit(parent);
+  entry->SetCaption(definition.caption);
+  entry->SetUnitsString(definition.units);
+  entry->SetIntegerOnly(definition.integer_only);
+  entry->SetMaxVal(definition.max);
+  entry->SetMinVal(definition.min);
+  if (label != nullptr) entry->SetEditLabel(label);
+  entries_.push_back(entry);
+  return entry;
+}
+
+void InputDialog::SetEntryUnits(int units) {
+  for (TDataEdit* entry : entries_) entry->SetUnits(units);
+}
+
+QWidget* InputDialog::CloseButton(QWidget* parent) {
+  auto* button = new QPushButton(dialog_texts::Close(), parent);
+  connect(button, &QPushButton::clicked, this, [this] {
+    // The dialog lives in a child window of the main frame; closing that
+    // window asks the dialog (closeEvent) before it goes.
+    QWidget* frame = parentWidget() != nullptr ? static_cast<QWidget*>(qobject_cast<QMdiSubWindow*>(parentWidget())) : nullptr;
+    if (frame != nullptr) {
+      frame->close();
+    } else {
+      close();
+    }
+  });
+  return button;
+}
+
+}  // namespace orvex::shell::gui
