@@ -112,6 +112,7 @@ QWidget* ComputationMethodsDialog::PileCapacityPage() {
   selection_buttons->addStretch();
   grid->addLayout(selection_buttons, kMethodCount + 1, 0, 1, 2);
   grid->setColumnStretch(0, 1);
+  grid->setRowStretch(kMethodCount + 2, 1);
   connect(select_all_, &QPushButton::clicked, this, [this] {
     state_.SelectAll();
     Refresh();
@@ -130,7 +131,10 @@ QWidget* ComputationMethodsDialog::PileCapacityPage() {
   critical_[1] = Radio(texts::CriticalDepthByStress(), critical_group, 1, page);
   critical_[2] = Radio(texts::CriticalDepthByUser(), critical_group, 2, page);
   options->addWidget(critical_[0]);
-  options->addWidget(critical_note_);
+  auto* note_row = new QHBoxLayout;
+  note_row->addSpacing(critical_[0]->sizeHint().height());
+  note_row->addWidget(critical_note_);
+  options->addLayout(note_row);
   options->addWidget(critical_[1]);
   options->addWidget(critical_[2]);
   critical_depth_label_ = new QLabel(page);

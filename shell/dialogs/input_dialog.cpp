@@ -12,6 +12,13 @@
 
 namespace orvex::shell::gui {
 
+void FitNumberWidth(QWidget& entry) {
+  // Room for "-0.304800000001219202" and the field's frame and margins.
+  constexpr int kCharacters = 21;
+  constexpr int kFrameAndMargins = 16;
+  entry.setMinimumWidth(entry.fontMetrics().horizontalAdvance(QString(kCharacters, u'8')) + kFrameAndMargins);
+}
+
 InputDialog::InputDialog(DialogHost& host, const QString& caption, QWidget* parent)
     : QWidget(parent), host_(&host) {
   setWindowTitle(caption);
@@ -45,6 +52,7 @@ void InputDialog::closeEvent(QCloseEvent* event) {
 
 TDataEdit* InputDialog::AddEntry(const EntryDefinition& definition, QLabel* label, QWidget* parent) {
   auto* entry = new TDataEdit(parent);
+  FitNumberWidth(*entry);
   entry->SetCaption(definition.caption);
   entry->SetUnitsString(definition.units);
   entry->SetIntegerOnly(definition.integer_only);

@@ -19,6 +19,10 @@ namespace gui {
 
 class TDataEdit;
 
+// Makes a numeric entry wide enough to show a number with its 18
+// significant digits, a sign and a decimal point, as the entries write them.
+void FitNumberWidth(QWidget& entry);
+
 // The protocol every input dialog follows, written once: the dialog loads
 // its controls from the document each time it is activated (without
 // marking the document modified), and when it is deactivated or closed it

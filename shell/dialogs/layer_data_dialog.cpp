@@ -11,6 +11,7 @@
 
 #include "components/data_edit.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/input_dialog.h"
 
 namespace orvex::shell::gui {
 
@@ -115,6 +116,7 @@ QWidget* LayerDataDialog::BuildPage(int soil_type) {
     auto* label = new QLabel(page.widget);
     auto make_entry = [&row, page_widget = page.widget](QLabel* edit_label) {
       auto* entry = new TDataEdit(page_widget);
+      FitNumberWidth(*entry);
       entry->SetCaption(row.entry.caption);
       entry->SetUnitsString(row.entry.units);
       entry->SetIntegerOnly(row.entry.integer_only);

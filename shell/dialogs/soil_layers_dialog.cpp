@@ -29,7 +29,7 @@ namespace texts = dialog_texts;
 constexpr int kShownRows = 6;
 // The least widths of the columns, in average characters: room for
 // "Edit Layer 40", for "Sand" with the list's arrow, and for numbers.
-constexpr int kColumnCharacters[SoilLayersModel::kColumnCount] = {14, 9, 12, 12, 12, 12, 12};
+constexpr int kColumnCharacters[SoilLayersModel::kColumnCount] = {14, 9, 0, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -54,7 +54,13 @@ SoilLayersDialog::SoilLayersDialog(DialogHost& host, QWidget* parent)
     for (const QString& line : model_.headerData(column, Qt::Horizontal).toString().split(u'\n')) {
       header = std::max(header, header_metrics.horizontalAdvance(line.trimmed()));
     }
-    table_->setColumnWidth(column, std::max(header + 2 * character, kColumnCharacters[column] * character));
+    int width = std::max(header + 2 * character, kColumnCharacters[column] * character);
+    if (column >= SoilLayersModel::kBottomColumn) {
+      QLineEdit sample;
+      FitNumberWidth(sample);
+      width = std::max(width, sample.minimumWidth());
+    }
+    table_->setColumnWidth(column, width);
   }
   const int row_height = std::max(table_->verticalHeader()->defaultSectionSize(), QLineEditHeight());
   table_->verticalHeader()->setDefaultSectionSize(row_height);
@@ -112,6 +118,8 @@ void SoilLayersDialog::LayOutControls() {
       const QModelIndex cell = model_.index(row, column);
       if (table_->isPersistentEditorOpen(cell)) table_->closePersistentEditor(cell);
       table_->openPersistentEditor(cell);
+      // The view selects the text of a new entry as if it were being typed.
+      if (auto* entry = qobject_cast<LayerCellEdit*>(CellControl(row, column))) entry->deselect();
     }
   }
 }
