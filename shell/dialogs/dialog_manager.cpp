@@ -40,6 +40,12 @@ InputDialog* DialogManager::Open(DialogKind kind) {
     return nullptr;
   }
   QPointer<QMdiSubWindow>& window = windows_[IndexOf(kind)];
+  // The active dialog commits before another one comes up; when an entry of
+  // it is wrong it stays active, and nothing is opened.
+  QMdiSubWindow* current = host_->MdiArea().activeSubWindow();
+  if (InputDialog* leaving = DialogOf(current); leaving != nullptr && current != window && !current->isHidden()) {
+    if (leaving->HasEntryUnderCorrection() || !leaving->CommitEdits()) return nullptr;
+  }
   // A window closed a moment ago waits for its deletion: it is gone.
   if (window != nullptr && window->isHidden()) delete window.data();
   if (window == nullptr) {
@@ -55,9 +61,12 @@ InputDialog* DialogManager::Open(DialogKind kind) {
       });
     }
   }
+  refused_ = false;
   window->showNormal();
   window->raise();
-  host_->MdiArea().setActiveSubWindow(window);
+  // Showing a new window activates it; the dialog that was active may have
+  // refused to let go (an entry is wrong), and is not asked twice.
+  if (!refused_ && host_->MdiArea().activeSubWindow() != window) host_->MdiArea().setActiveSubWindow(window);
   return Dialog(kind);
 }
 
@@ -117,21 +126,27 @@ void DialogManager::CloseAll() {
 }
 
 void DialogManager::SubWindowActivated(QMdiSubWindow* window) {
-  if (restoring_ || window == active_) return;
+  // While a dialog commits, the focus may go back to one of its entries and
+  // with it the activation; that is no change of dialog.
+  if (committing_ || window == active_) return;
   QPointer<QMdiSubWindow> previous = active_;
   active_ = window;
   // A dialog that was closed has committed already.
   InputDialog* leaving = previous != nullptr && !previous->isHidden() ? DialogOf(previous) : nullptr;
   if (leaving != nullptr) {
-    if (!leaving->CommitEdits()) {
+    committing_ = true;
+    // An entry that failed its check as the focus left it tells the user
+    // itself and takes the focus back; the dialog is not asked again.
+    const bool committed = !leaving->HasEntryUnderCorrection() && leaving->CommitEdits();
+    if (!committed) {
       // The dialog keeps the activation until its entries are right; what
       // the user typed stays as it is (no load).
       active_ = previous;
-      restoring_ = true;
+      refused_ = true;
       host_->MdiArea().setActiveSubWindow(previous);
-      restoring_ = false;
-      return;
     }
+    committing_ = false;
+    if (!committed) return;
   }
   if (InputDialog* arriving = DialogOf(window)) arriving->Activate();
 }

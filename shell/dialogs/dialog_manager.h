@@ -45,7 +45,9 @@ class DialogManager : public QObject {
 
   // Opens a dialog, or shows it again when it is open, and activates it.
   // The circular section dialog opens only for a circular section, the
-  // noncircular one only for a noncircular section; none otherwise.
+  // noncircular one only for a noncircular section; none otherwise. None
+  // either when the active dialog cannot commit (an entry is wrong; the user
+  // has been told) and so keeps the activation.
   InputDialog* Open(DialogKind kind);
   // The open flag: whether the dialog exists.
   bool IsOpen(DialogKind kind) const;
@@ -71,7 +73,8 @@ class DialogManager : public QObject {
   DialogHost* host_;
   std::array<QPointer<QMdiSubWindow>, kDialogKindCount> windows_;
   QPointer<QMdiSubWindow> active_;
-  bool restoring_ = false;  // giving the activation back to a dialog that refused to lose it
+  bool committing_ = false;  // the dialog losing the activation is committing
+  bool refused_ = false;     // a dialog refused to lose the activation
 };
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "components/data_edit.h"
+#include "components/entry_correction.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/entry_definition.h"
@@ -40,6 +41,15 @@ bool InputDialog::CommitEdits() {
   if (!Commit()) return false;
   emit Committed();
   return true;
+}
+
+bool InputDialog::HasEntryUnderCorrection() const {
+  const void* corrected = EntryCorrection::Shared().Current();
+  if (corrected == nullptr) return false;
+  for (const TDataEdit* entry : entries_) {
+    if (corrected == static_cast<const EntryField*>(entry)) return true;
+  }
+  return false;
 }
 
 void InputDialog::closeEvent(QCloseEvent* event) {

@@ -43,6 +43,9 @@ class InputDialog : public QWidget, public ChildWindow {
   // left), then writes the values. False when an entry or the values are
   // wrong: the user has been told, and nothing was written.
   bool CommitEdits() override;
+  // Whether one of the dialog's entries failed its check and is waiting for
+  // the user's correction.
+  bool HasEntryUnderCorrection() const;
 
  signals:
   // The dialog wrote its values to the document.
