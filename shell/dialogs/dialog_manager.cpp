@@ -133,7 +133,7 @@ void DialogManager::SubWindowActivated(QMdiSubWindow* window) {
   active_ = window;
   // A dialog that was closed has committed already.
   InputDialog* leaving = previous != nullptr && !previous->isHidden() ? DialogOf(previous) : nullptr;
-  if (leaving != nullptr) {
+  if (leaving != nullptr && !leaving->Closed()) {
     committing_ = true;
     // An entry that failed its check as the focus left it tells the user
     // itself and takes the focus back; the dialog is not asked again.

@@ -84,10 +84,15 @@ void ElevationView::Load() {
 void ElevationView::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(texts::PrintJob());
   if (!Prompts().ConfirmPrint(this, printer)) return;
+  PrintOn(printer);
+}
+
+bool ElevationView::PrintOn(QPrinter& printer) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(texts::PrintJob());
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&printer)) return false;
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   const QRect area(static_cast<int>(page.width() * kPageMargin), static_cast<int>(page.height() * kPageMargin),
                    static_cast<int>(page.width() * (1 - 2 * kPageMargin)),
@@ -96,7 +101,7 @@ void ElevationView::Print() {
   style.label_font = QFont(kPrintFont, kPrintPointSize);
   style.pixel = printer.resolution() / kScreenDotsPerInch;
   PaintElevation(painter, area, canvas_->Geometry(), style);
-  painter.end();
+  return painter.end();
 }
 
 }  // namespace orvex::shell::gui

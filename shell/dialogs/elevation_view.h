@@ -3,6 +3,7 @@
 #include "dialogs/elevation_geometry.h"
 #include "dialogs/input_dialog.h"
 
+class QPrinter;
 class QPushButton;
 
 namespace orvex::shell::gui {
@@ -46,6 +47,9 @@ class ElevationView : public InputDialog {
   QPushButton* PrintButton() const { return print_; }
   // Prints the picture on a landscape page after the print dialog.
   void Print();
+  // Prints the picture on the printer as it is set up, in landscape, as
+  // the print job "Soil-Pile Profile". False when the printer cannot print.
+  bool PrintOn(QPrinter& printer);
 
  protected:
   void Load() override;

@@ -54,6 +54,7 @@ bool InputDialog::HasEntryUnderCorrection() const {
 
 void InputDialog::closeEvent(QCloseEvent* event) {
   if (CommitEdits()) {
+    closed_ = true;
     event->accept();
   } else {
     event->ignore();

@@ -46,6 +46,8 @@ class InputDialog : public QWidget, public ChildWindow {
   // Whether one of the dialog's entries failed its check and is waiting for
   // the user's correction.
   bool HasEntryUnderCorrection() const;
+  // Whether the dialog has accepted to close (and has committed).
+  bool Closed() const { return closed_; }
 
  signals:
   // The dialog wrote its values to the document.
@@ -75,6 +77,7 @@ class InputDialog : public QWidget, public ChildWindow {
  private:
   DialogHost* host_;
   std::vector<TDataEdit*> entries_;
+  bool closed_ = false;
 };
 
 }  // namespace gui
