@@ -83,8 +83,7 @@ QWidget* InputDialog::CloseButton(QWidget* parent) {
   connect(button, &QPushButton::clicked, this, [this] {
     // The dialog lives in a child window of the main frame; closing that
     // window asks the dialog (closeEvent) before it goes.
-    QWidget* frame = parentWidget() != nullptr ? static_cast<QWidget*>(qobject_cast<QMdiSubWindow*>(parentWidget())) : nullptr;
-    if (frame != nullptr) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
       frame->close();
     } else {
       close();
