@@ -69,7 +69,7 @@ void CircularSectionDialog::Load() {
   SetEntryUnits(state_.Units());
   for (int index = 0; index < State::kDimensionCount; ++index) {
     const auto dimension = static_cast<State::Dimension>(index);
-    entries_[index]->SetNumber(state_.Value(dimension));
+    ShowNumber(entries_[index], state_.Value(dimension));
     entries_[index]->setEnabled(state_.Enabled(dimension));
   }
   end_section_note_->setEnabled(state_.SteelPipe());
@@ -80,7 +80,7 @@ void CircularSectionDialog::Load() {
 
 bool CircularSectionDialog::Commit() {
   for (int index = 0; index < State::kDimensionCount; ++index) {
-    state_.SetValue(static_cast<State::Dimension>(index), entries_[index]->Number());
+    state_.SetValue(static_cast<State::Dimension>(index), ReadNumber(entries_[index]));
   }
   state_.Commit();
   return true;

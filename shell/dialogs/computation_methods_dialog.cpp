@@ -192,8 +192,8 @@ QWidget* ComputationMethodsDialog::PileCapacityPage() {
 void ComputationMethodsDialog::Load() {
   state_.Load();
   SetEntryUnits(state_.Units());
-  critical_depth_->SetNumber(state_.CriticalDepth());
-  tension_factor_->SetNumber(state_.TensionFactor());
+  ShowNumber(critical_depth_, state_.CriticalDepth());
+  ShowNumber(tension_factor_, state_.TensionFactor());
   Refresh();
 }
 
@@ -224,8 +224,8 @@ void ComputationMethodsDialog::Refresh() {
 }
 
 bool ComputationMethodsDialog::Commit() {
-  state_.SetCriticalDepth(critical_depth_->Number());
-  state_.SetTensionFactor(tension_factor_->Number());
+  state_.SetCriticalDepth(ReadNumber(critical_depth_));
+  state_.SetTensionFactor(ReadNumber(tension_factor_));
   state_.Commit();
   Host().VisibleOffshoreColumns();
   return true;

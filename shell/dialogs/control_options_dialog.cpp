@@ -55,7 +55,7 @@ ControlOptionsDialog::ControlOptionsDialog(DialogHost& host, QWidget* parent)
 void ControlOptionsDialog::Load() {
   state_.Load(Host().WordProcessor());
   SetEntryUnits(state_.Units());
-  increment_->SetNumber(state_.Increment());
+  ShowNumber(increment_, state_.Increment());
   print_interval_->SetNumber(state_.PrintInterval());
   editor_->setText(state_.WordProcessor());
 }
@@ -74,7 +74,7 @@ void ControlOptionsDialog::Browse() {
 }
 
 bool ControlOptionsDialog::Commit() {
-  state_.SetIncrement(increment_->Number());
+  state_.SetIncrement(ReadNumber(increment_));
   state_.SetPrintInterval(print_interval_->IntegerNumber());
   state_.SetWordProcessor(editor_->text());
   const QString problem = state_.Validate();

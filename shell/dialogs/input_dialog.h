@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "components/child_window.h"
+#include "dialogs/shown_numbers.h"
 
 class QCloseEvent;
 class QLabel;
@@ -69,6 +70,10 @@ class InputDialog : public QWidget, public ChildWindow {
   // A numeric entry set up from its definition, with its label; it takes
   // part in the checks of CommitEdits. The label shows caption and units.
   TDataEdit* AddEntry(const EntryDefinition& definition, QLabel* label, QWidget* parent);
+  // Shows a number of the document in an entry, and reads it back: the
+  // very value shown while the user has not changed the entry's text.
+  void ShowNumber(TDataEdit* entry, long double value) { shown_.Show(*entry, value); }
+  long double ReadNumber(TDataEdit* entry) const { return shown_.Read(*entry); }
   // Every entry takes the project's unit system for its label.
   void SetEntryUnits(int units);
   // A "Close" button that closes the dialog's window.
@@ -77,6 +82,7 @@ class InputDialog : public QWidget, public ChildWindow {
  private:
   DialogHost* host_;
   std::vector<TDataEdit*> entries_;
+  ShownNumbers shown_;
   bool closed_ = false;
 };
 

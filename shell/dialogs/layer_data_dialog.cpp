@@ -166,8 +166,8 @@ void LayerDataDialog::Load() {
   const Page& page = Shown();
   for (const auto& [column, entries] : page.entries) {
     for (TDataEdit* entry : {entries.first, entries.second}) entry->SetUnits(state_.Units());
-    entries.first->SetNumber(state_.Value(column, LayerDataState::kTop));
-    entries.second->SetNumber(state_.Value(column, LayerDataState::kBottom));
+    shown_.Show(*entries.first, state_.Value(column, LayerDataState::kTop));
+    shown_.Show(*entries.second, state_.Value(column, LayerDataState::kBottom));
   }
   if (page.friction != nullptr) (state_.BlowCountsChosen() ? page.blow_counts : page.friction)->setChecked(true);
   Refresh();
@@ -203,8 +203,8 @@ bool LayerDataDialog::CommitEdits() {
     }
   }
   for (const auto& [column, entries] : page.entries) {
-    state_.SetValue(column, LayerDataState::kTop, entries.first->Number());
-    state_.SetValue(column, LayerDataState::kBottom, entries.second->Number());
+    state_.SetValue(column, LayerDataState::kTop, shown_.Read(*entries.first));
+    state_.SetValue(column, LayerDataState::kBottom, shown_.Read(*entries.second));
   }
   state_.Commit();
   return true;

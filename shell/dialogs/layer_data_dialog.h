@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "dialogs/layer_data_state.h"
+#include "dialogs/shown_numbers.h"
 
 class QLabel;
 class QRadioButton;
@@ -66,6 +67,7 @@ class LayerDataDialog : public QDialog {
   LayerDataState state_;
   QTabWidget* pages_ = nullptr;
   std::map<int, Page> page_of_type_;
+  ShownNumbers shown_;
   QLabel* sand_heading_ = nullptr;
   std::vector<QLabel*> sand_notes_;
 };

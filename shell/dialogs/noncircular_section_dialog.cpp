@@ -122,13 +122,13 @@ void NoncircularSectionDialog::Load() {
   state_.Load();
   SetEntryUnits(state_.Units());
   for (int index = 0; index < State::kDimensionCount; ++index) {
-    entries_[index]->SetNumber(state_.Value(static_cast<State::Dimension>(index)));
+    ShowNumber(entries_[index], state_.Value(static_cast<State::Dimension>(index)));
   }
 }
 
 bool NoncircularSectionDialog::Commit() {
   for (int index = 0; index < State::kDimensionCount; ++index) {
-    state_.SetValue(static_cast<State::Dimension>(index), entries_[index]->Number());
+    state_.SetValue(static_cast<State::Dimension>(index), ReadNumber(entries_[index]));
   }
   state_.Commit();
   return true;

@@ -120,9 +120,9 @@ PileMaterialDialog::PileMaterialDialog(DialogHost& host, QWidget* parent)
 void PileMaterialDialog::Load() {
   state_.Load();
   SetEntryUnits(state_.Units());
-  taper_angle_->SetNumber(state_.TaperAngle());
-  modulus_->SetNumber(state_.ElasticModulus());
-  section_area_->SetNumber(state_.SectionArea());
+  ShowNumber(taper_angle_, state_.TaperAngle());
+  ShowNumber(modulus_, state_.ElasticModulus());
+  ShowNumber(section_area_, state_.SectionArea());
   pile_types_[static_cast<std::size_t>(state_.PileType())]->setChecked(true);
   (state_.ConcreteCircular() ? concrete_circular_ : concrete_square_)->setChecked(true);
   area_modes_[static_cast<std::size_t>(state_.AreaMode())]->setChecked(true);
@@ -144,9 +144,9 @@ void PileMaterialDialog::Refresh() {
 }
 
 bool PileMaterialDialog::Commit() {
-  state_.SetTaperAngle(taper_angle_->Number());
-  state_.SetElasticModulus(modulus_->Number());
-  state_.SetSectionArea(section_area_->Number());
+  state_.SetTaperAngle(ReadNumber(taper_angle_));
+  state_.SetElasticModulus(ReadNumber(modulus_));
+  state_.SetSectionArea(ReadNumber(section_area_));
   state_.Commit();
   // The section dialog that no longer matches the pile is freed.
   Host().UpdateShapeMenus();

@@ -60,7 +60,7 @@ QWidget* SoilLayersDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         if (cell.isValid()) model->SetCurrentLayer(cell.row());
       });
       connect(entry, &LayerCellEdit::Left, this, [model, entry, cell] {
-        if (cell.isValid()) model->setData(cell, entry->text());
+        if (cell.isValid() && entry->Edited()) model->setData(cell, entry->text());
       });
       return entry;
     }
@@ -77,9 +77,11 @@ void SoilLayersDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     list->setCurrentIndex(std::max(0, list->findData(model_->SoilType(row))));
   } else if (auto* entry = qobject_cast<LayerCellEdit*>(editor)) {
     entry->SetUnits(model_->Units());
-    entry->SetNumber(model_->Value(row, index.column()));
+    entry->ShowValue(model_->Value(row, index.column()));
   }
 }
+
+bool SoilLayersDelegate::eventFilter(QObject* object, QEvent* event) { return QObject::eventFilter(object, event); }
 
 void SoilLayersDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
   // The controls have written their values already (see above).

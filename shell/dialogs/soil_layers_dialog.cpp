@@ -136,7 +136,7 @@ bool SoilLayersDialog::WriteCells() {
       auto* entry = qobject_cast<LayerCellEdit*>(CellControl(row, column));
       if (entry == nullptr) continue;
       if (!entry->ValidateEntry()) return false;
-      model_.SetValue(row, column, entry->Number());
+      if (entry->Edited()) model_.SetValue(row, column, entry->Value());
     }
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "components/data_edit.h"
 #include <QRadioButton>
@@ -13,7 +14,13 @@
 #include "dialogs/control_options_dialog.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/pile_material_dialog.h"
+#include "dialogs/soil_layers_dialog.h"
+#include "dialogs/layer_data_dialog.h"
 #include "dialogs/title_dialog.h"
+#include "components/grid_table.h"
+#include "document/layer_operations.h"
+#include "document/notifier.h"
+#include "document_test_support.h"
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 
@@ -136,6 +143,63 @@ TEST_F(DialogManagerWidget, ChangedUnitsAreShownByEveryOpenDialog) {
   EXPECT_EQ(stickup->text().left(5), "3.048");
   EXPECT_EQ(stickup->EditLabel()->text(), "&Pile Stickup Length, PSL (m)");
   EXPECT_EQ(options->IncrementEntry()->EditLabel()->text(), "Length of each computation &increment  (m)");
+}
+
+// Numbers converted to S.I. units hold more digits than an entry shows; a
+// dialog opened and closed without an edit gives them back exactly.
+TEST_F(DialogManagerWidget, ConvertedNumbersSurviveADialogUntouched) {
+  SilentNotifier silent;
+  ASSERT_TRUE(host.document.OpenProject(ExampleProject(), true, silent));
+  host.document.ProjectData().SetUnits(2);
+  host.document.ProjectData().TaperAngle = 0;
+  host.document.ProjectData().CriticalDepth = 30.48L / 3;
+  host.document.SetModified(false);
+  const TProgramData& data = host.document.ProjectData();
+  const ProjectFields before = data;
+  const auto layer_values = [this] {
+    std::vector<long double> values;
+    TGridTable& layers = host.document.Tables().D();
+    for (int row = 0; row < layers.RowCount(); ++row) {
+      for (int column : {soil_column::kBottomDepth, soil_column::kMaxSideFriction}) {
+        values.push_back(layers.Cells(column, row).Float());
+      }
+      for (int column = 0; column < layer_column::kCount; ++column) {
+        values.push_back(LayerValue(host.document.Tables().LayerData(row), column, 0));
+      }
+    }
+    return values;
+  };
+  const std::vector<long double> layers_before = layer_values();
+
+  const DialogKind kinds[] = {DialogKind::kComputationMethods, DialogKind::kPileMaterial,
+                              DialogKind::kCircularSection, DialogKind::kControlOptions, DialogKind::kSoilLayers};
+  for (const DialogKind kind : kinds) {
+    gui::InputDialog* dialog = host.manager.Open(kind);
+    // Every entry is entered and left.
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+      if (!field->isEnabled() || field->isReadOnly()) continue;
+      field->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(field, Qt::Key_Return);
+    }
+    CloseWindow(dialog);
+  }
+  auto* soil = static_cast<gui::SoilLayersDialog*>(host.manager.Open(DialogKind::kSoilLayers));
+  Click(qobject_cast<QPushButton*>(soil->CellControl(1, SoilLayersModel::kEditColumn)));
+  ASSERT_NE(soil->OpenLayerData(), nullptr);
+  soil->OpenLayerData()->close();
+  Settle();
+  CloseWindow(soil);
+
+  EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(u'|').toStdString();
+  EXPECT_FALSE(host.document.IsModified());
+  EXPECT_EQ(data.OuterDiameter, before.OuterDiameter);
+  EXPECT_EQ(data.InnerDiameter, before.InnerDiameter);
+  EXPECT_EQ(data.TotalLength, before.TotalLength);
+  EXPECT_EQ(data.EndSectionInnerDiameter, before.EndSectionInnerDiameter);
+  EXPECT_EQ(data.ElasticModulus, before.ElasticModulus);
+  EXPECT_EQ(data.Increment, before.Increment);
+  EXPECT_EQ(data.CriticalDepth, before.CriticalDepth);
+  EXPECT_EQ(layer_values(), layers_before);
 }
 
 TEST_F(DialogManagerWidget, CloseAllFreesTheDialogsWithoutCommitting) {
