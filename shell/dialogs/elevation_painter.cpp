@@ -48,14 +48,23 @@ void PaintElevation(QPainter& painter, const QRect& area, ElevationGeometry geom
     }
     const double bottom = geometry.ToScreen(QPointF(0, layer.bottom)).y();
     painter.drawLine(QPointF(0, bottom), QPointF(right, bottom));
-    const double top = geometry.ToScreen(QPointF(0, layer.top)).y();
-    painter.drawText(QPointF(2 * style.pixel, top + metrics.height()), layer.label);
   }
 
   QPolygonF outline;
   for (const QPointF& corner : geometry.Outline()) outline << geometry.ToScreen(corner);
   painter.setBrush(style.ink);
   painter.drawPolygon(outline);
+
+  // The labels last, each on its own patch of paper, so that a long label
+  // stays readable where it crosses the pile.
+  for (const ElevationLayer& layer : geometry.Layers()) {
+    const double top = geometry.ToScreen(QPointF(0, layer.top)).y();
+    const QPointF baseline(2 * style.pixel, top + metrics.height());
+    QRectF box = metrics.boundingRect(layer.label);
+    box.translate(baseline);
+    painter.fillRect(box, style.background);
+    painter.drawText(baseline, layer.label);
+  }
   painter.restore();
 }
 
