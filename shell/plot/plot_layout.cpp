@@ -154,20 +154,29 @@ ScreenPoint HoldLegendInside(ScreenPoint position, LegendSize size, int client_w
   return position;
 }
 
-PaperLegend PaperLegendBox(ScreenPoint window_legend, int window_width, int window_height, const PlotRect& area,
-                           int rows, int text_height, int widest_text, int ppi_x, int ppi_y) {
-  const long long area_width = area.right - area.left;
-  const long long area_height = area.bottom - area.top;
+PaperLegend PaperLegendBox(ScreenPoint window_legend, const PlotRect& window_plot, const PlotRect& plot,
+                           const PlotRect& area, int rows, int text_height, int widest_text, int ppi_x, int ppi_y) {
   PaperLegend legend;
   legend.row_step = text_height + ppi_y / 32;
   const int width = widest_text + 3 * ppi_x / 16;
   const int height = rows * legend.row_step + ppi_y / 32;
-  int left = area.left;
-  int top = area.top;
-  if (window_width > 0) left += static_cast<int>(window_legend.x * area_width / window_width);
-  if (window_height > 0) top += static_cast<int>(window_legend.y * area_height / window_height);
-  left = std::max(area.left, std::min(left, area.right - width));
-  top = std::max(area.top, std::min(top, area.bottom - height));
+  const long long window_width = window_plot.right - window_plot.left;
+  const long long window_height = window_plot.bottom - window_plot.top;
+  int left = plot.left;
+  int top = plot.top;
+  if (window_width > 0) {
+    left += static_cast<int>((window_legend.x - window_plot.left) * static_cast<long long>(plot.right - plot.left) /
+                             window_width);
+  }
+  if (window_height > 0) {
+    top += static_cast<int>((window_legend.y - window_plot.top) * static_cast<long long>(plot.bottom - plot.top) /
+                            window_height);
+  }
+  const bool on_plot = window_legend.x >= window_plot.left && window_legend.x <= window_plot.right &&
+                       window_legend.y >= window_plot.top && window_legend.y <= window_plot.bottom;
+  const PlotRect& within = on_plot ? plot : area;
+  left = std::max(within.left, std::min(left, within.right - width));
+  top = std::max(within.top, std::min(top, within.bottom - height));
   legend.box = {left, top, left + width, top + height};
   legend.first_row_top = top + ppi_y / 32;
   legend.marker_x = left + ppi_x / 16;

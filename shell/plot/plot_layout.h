@@ -96,12 +96,15 @@ struct PaperLegend {
   int text_x = 0;         // left of the texts, ppi_x/16 further right
 };
 
-// Places the box at the position proportional to the window's legend
-// within the window (left = area left + legend left x area width / window
-// width; likewise top) and holds it inside the area; `rows` shown curves,
-// each `text_height` high, the widest `widest_text` wide. The box is the
-// widest text + 3/16 inch wide and the rows + ppi_y/32 high.
-PaperLegend PaperLegendBox(ScreenPoint window_legend, int window_width, int window_height, const PlotRect& area,
-                           int rows, int text_height, int widest_text, int ppi_x, int ppi_y);
+// Places the box where the window's legend stands relative to the window's
+// plot rectangle, proportionally within the plot rectangle of the surface
+// (so a legend in the plot's corner stays in its corner, never on the layer
+// band or the captions): left = plot left + (legend left - window plot
+// left) x plot width / window plot width; likewise top. A legend inside the
+// window's plot is held inside the plot, any other inside the area. `rows`
+// shown curves, each `text_height` high, the widest `widest_text` wide; the
+// box is the widest text + 3/16 inch wide and the rows + ppi_y/32 high.
+PaperLegend PaperLegendBox(ScreenPoint window_legend, const PlotRect& window_plot, const PlotRect& plot,
+                           const PlotRect& area, int rows, int text_height, int widest_text, int ppi_x, int ppi_y);
 
 }  // namespace orvex::shell

@@ -47,7 +47,12 @@ inline QString SaveFilter() {
   return QStringLiteral(
       "Bitmap files (*.bmp);;PNG images (*.png);;SVG drawings (*.svg);;PDF documents (*.pdf);;All files (*)");
 }
-inline QString DefaultSaveExtension() { return QStringLiteral("bmp"); }
+inline QString SaveDialogTitle() { return QStringLiteral("Save To Disk"); }
+// The extension ".bmp" (or the chosen filter's) was added to the name typed
+// and a file of that name exists.
+inline QString ReplaceFile(const QString& path) {
+  return QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(path);
+}
 
 // ---- Dialogs ---------------------------------------------------------------
 

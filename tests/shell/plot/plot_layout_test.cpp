@@ -192,22 +192,32 @@ TEST(PlotLayout, ScreenLegend) {
   EXPECT_EQ(HoldLegendInside({50, 50}, size, 100, 40), (ScreenPoint{0, 0}));  // larger than the window
 }
 
-// A legend in the middle of an 800 x 600 window is in the middle of the
-// page's area (5000 x 4000 at 600 pixels per inch): left 600 + 400 x 5000 /
-// 800 = 3100, top 600 + 300 x 4000 / 600 = 2600. Rows of 88 + 600/32 = 106;
-// the box is 500 + 3 x 600/16 = 612 wide and 3 x 106 + 18 = 336 high.
+// The box stands where the window's legend stands relative to the plot:
+// window plot 41..769 by 41..569 (728 x 528), page plot 862..4500 by
+// 862..6000 (3638 x 5138) at 600 pixels per inch. A legend at (405, 305)
+// gives left 862 + 364 x 3638 / 728 = 2681 and top 862 + 264 x 5138 / 528 =
+// 3431. Rows of 88 + 600/32 = 106; the box is 500 + 3 x 600/16 = 612 wide
+// and 3 x 106 + 18 = 336 high.
 TEST(PlotLayout, PaperLegendBox) {
-  const PlotRect area{600, 600, 5600, 4600};
-  PaperLegend legend = PaperLegendBox({400, 300}, 800, 600, area, 3, 88, 500, 600, 600);
-  ExpectRect(legend.box, {3100, 2600, 3712, 2936});
+  const PlotRect window_plot{41, 41, 769, 569};
+  const PlotRect plot{862, 862, 4500, 6000};
+  const PlotRect area{600, 600, 4500, 6000};
+  PaperLegend legend = PaperLegendBox({405, 305}, window_plot, plot, area, 3, 88, 500, 600, 600);
+  ExpectRect(legend.box, {2681, 3431, 3293, 3767});
   EXPECT_EQ(legend.row_step, 106);
-  EXPECT_EQ(legend.first_row_top, 2618);
-  EXPECT_EQ(legend.marker_x, 3137);
-  EXPECT_EQ(legend.text_x, 3174);
-  // A legend at the window's edge keeps its box inside the area.
-  legend = PaperLegendBox({790, 590}, 800, 600, area, 3, 88, 500, 600, 600);
-  EXPECT_EQ(legend.box.right, 5600);
-  EXPECT_EQ(legend.box.bottom, 4600);
+  EXPECT_EQ(legend.first_row_top, 3449);
+  EXPECT_EQ(legend.marker_x, 2718);
+  EXPECT_EQ(legend.text_x, 2755);
+  // A legend in the plot's corner keeps its box inside the plot.
+  legend = PaperLegendBox({700, 560}, window_plot, plot, area, 3, 88, 500, 600, 600);
+  ExpectRect(legend.box, {4500 - 612, 6000 - 336, 4500, 6000});
+  // One moved off the plot may stand in the margin of the area.
+  legend = PaperLegendBox({5, 100}, window_plot, plot, area, 3, 88, 500, 600, 600);
+  EXPECT_EQ(legend.box.left, 862 - 36 * 3638 / 728);
+  EXPECT_EQ(legend.box.top, 862 + 59 * 5138 / 528);
+  legend = PaperLegendBox({-400, -400}, window_plot, plot, area, 3, 88, 500, 600, 600);
+  EXPECT_EQ(legend.box.left, 600);
+  EXPECT_EQ(legend.box.top, 600);
 }
 
 }  // namespace
