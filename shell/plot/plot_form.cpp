@@ -81,7 +81,11 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
   BuildMenu();
 }
 
-TPlotForm::~TPlotForm() = default;
+TPlotForm::~TPlotForm() {
+  // The legend and the menu refer to the window's state: they go first.
+  delete legend_;
+  delete menu_;
+}
 
 bool TPlotForm::Open() {
   if (!state_.Open()) return false;

@@ -4,17 +4,28 @@
 // written there as PNG files to be looked at.
 #include <functional>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "plot/active_curves_dialog.h"
+#include "plot/graph_caption_dialog.h"
 #include "plot/graph_plot.h"
+#include "plot/legend_dialog.h"
 #include "plot/plot_form.h"
 #include "plot/plot_legend_list.h"
 #include "plot/plot_renderer.h"
+#include "plot/plot_windows.h"
+#include "plot/save_attributes_dialog.h"
 #include "plot_widget_support.h"
 #include "qt_printers.h"
 
@@ -159,6 +170,70 @@ TEST(PlotGallery, EveryKindOfPlotShowsItsCurves) {
     }
     EXPECT_TRUE(!kind.several_curves || HasColour(page, CurveQColor(1)));
     Keep(page, QStringLiteral("page_") + QLatin1String(kind.name));
+  }
+}
+
+// Every text of the plot dialogs and the Plot menu is shown whole: no
+// label or button is narrower than its text needs.
+void ExpectNothingClipped(QWidget& window, const char* name) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << name << ": " << label->text().toStdString();
+    }
+  }
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (button->isVisible()) {
+      EXPECT_GE(button->width(), button->minimumSizeHint().width()) << name << ": " << button->text().toStdString();
+    }
+  }
+}
+
+TEST(PlotGallery, DialogsAndMenuShowTheirTextsWhole) {
+  ExampleResults results;
+  TGraphPlot& plot = results.Plots().pltSkin();
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  main.resize(1000, 700);
+  main.show();
+  TPlotForm* form = ShowPlot(plot, *area);
+  ASSERT_NE(form, nullptr);
+  main.menuBar()->addMenu(form->PlotMenu());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QTest::mouseMove(form, QPoint(300, 300));
+  Keep(main.grab().toImage(), QStringLiteral("main_window_with_plot"));
+
+  QMenu* menu = form->PlotMenu();
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  for (QAction* action : menu->actions()) {
+    if (action->isVisible() && !action->isSeparator()) {
+      EXPECT_FALSE(menu->actionGeometry(action).isEmpty()) << action->text().toStdString();
+    }
+  }
+  Keep(menu->grab().toImage(), QStringLiteral("plot_menu"));
+  QMenu* markers = menu->actions()[3]->menu();
+  ASSERT_NE(markers, nullptr);
+  markers->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(markers));
+  Keep(markers->grab().toImage(), QStringLiteral("plot_menu_markers"));
+  markers->close();
+  menu->close();
+
+  TDlgLegend legend(plot, form);
+  TDlgActiveCurves active(plot, form);
+  plot.SetTitle(QStringLiteral("Pile P-1"));
+  TDlgGraphCaption caption(plot, form);
+  TDlgSaveAttributes attributes(form);
+  const std::pair<QDialog*, const char*> dialogs[] = {
+      {&legend, "dialog_legend"}, {&active, "dialog_active_curves"}, {&caption, "dialog_graph_caption"},
+      {&attributes, "dialog_save_attributes"}};
+  for (const auto& [dialog, name] : dialogs) {
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ExpectNothingClipped(*dialog, name);
+    Keep(dialog->grab().toImage(), QLatin1String(name));
+    dialog->close();
   }
 }
 

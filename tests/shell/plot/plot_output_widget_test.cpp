@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMdiArea>
+#include <QRadioButton>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "plot/data_edit_line.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_form.h"
+#include "plot/plot_renderer.h"
 #include "plot/plot_windows.h"
 #include "plot/save_attributes_dialog.h"
 #include "plot_widget_support.h"
@@ -69,6 +72,32 @@ TEST_F(PlotOutputTest, BitmapOfTheChosenSize) {
     for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
   }
   EXPECT_GT(dark, 1000);
+}
+
+// The "Colors" choice decides the bitmap's colours: 16 keeps every curve
+// colour of the sequence, black and white keeps two.
+TEST_F(PlotOutputTest, BitmapColours) {
+  const auto colours_of = [](const QString& path) {
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours;
+  };
+  const QSet<QRgb> sixteen = colours_of(Save(QStringLiteral("sixteen.bmp")));
+  EXPECT_LE(sixteen.size(), 16);
+  for (int curve = 0; curve < results.Plots().pltSkin().LineCount(1); ++curve) {
+    EXPECT_TRUE(sixteen.contains(CurveQColor(curve).rgb() & 0xFFFFFF)) << curve;
+  }
+
+  prompts.files.push_back({results.FilePath(QStringLiteral("two.bmp")), QString()});
+  OnNextDialog<TDlgSaveAttributes>([](TDlgSaveAttributes& dialog) {
+    dialog.findChildren<QRadioButton*>().front()->setChecked(true);  // Black and White
+    dialog.Confirm();
+  });
+  form->SaveToDisk();
+  EXPECT_EQ(colours_of(results.FilePath(QStringLiteral("two.bmp"))), (QSet<QRgb>{0x000000, 0xFFFFFF}));
 }
 
 TEST_F(PlotOutputTest, PngSvgAndPdf) {
@@ -151,6 +180,13 @@ TEST_F(PlotOutputTest, PrintToAPdfFile) {
   prompts.print_confirmed = false;
   form->Print();
   EXPECT_FALSE(QFileInfo::exists(prompts.pdf));
+  EXPECT_TRUE(prompts.shown.isEmpty());
+
+  // Confirmed, but with neither a printer nor a file to print to.
+  prompts.pdf.clear();
+  prompts.print_confirmed = true;
+  form->Print();
+  EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("Error in Print\rThe print job could not be started.")});
 }
 
 TEST_F(PlotOutputTest, PageSetupOnTheWindowsPrinter) {

@@ -59,7 +59,8 @@ inline void DoubleClick(QWidget* widget, QPoint position) {
   QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
 }
 
-// Scripted prompts whose print dialog sends the job to a PDF file.
+// Scripted prompts whose print dialog sends the job to a PDF file (when
+// `pdf` names one; without a file and a printer the job cannot start).
 class PrintToFilePrompts : public ScriptedPrompts {
  public:
   QString pdf;
