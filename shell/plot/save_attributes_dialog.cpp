@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "components/data_edit.h"
 #include "components/number_text.h"
-#include "plot/data_edit_line.h"
 #include "plot/plot_texts.h"
 
 namespace orvex::shell::gui {
@@ -20,17 +20,16 @@ namespace {
 constexpr ColourDepth kDepths[5] = {ColourDepth::BlackAndWhite, ColourDepth::Colours16, ColourDepth::Colours256,
                                     ColourDepth::HighColour, ColourDepth::TrueColour};
 
-DataEditLine* AddEntry(QWidget* parent, QFormLayout* form, const QString& caption, const QString& units,
-                       long double value, long double minimum, bool whole) {
-  auto* entry = new DataEditLine(parent);
-  TDataEdit& model = entry->Model();
-  model.SetCaption(caption);
-  model.SetUnitsString(units);
-  model.SetIntegerOnly(whole);
-  model.SetMinVal(minimum);
-  model.SetNumber(value);
+TDataEdit* AddEntry(QWidget* parent, QFormLayout* form, const QString& caption, const QString& units,
+                    long double value, long double minimum, bool whole) {
+  auto* entry = new TDataEdit(parent);
+  entry->SetCaption(caption);
+  entry->SetUnitsString(units);
+  entry->SetIntegerOnly(whole);
+  entry->SetMinVal(minimum);
+  entry->SetNumber(value);
   auto* label = new QLabel(parent);
-  entry->SetLabel(label);
+  entry->SetEditLabel(label);
   form->addRow(label, entry);
   return entry;
 }
@@ -75,7 +74,7 @@ TDlgSaveAttributes::TDlgSaveAttributes(QWidget* parent) : QDialog(parent) {
 }
 
 void TDlgSaveAttributes::Confirm() {
-  for (DataEditLine* entry : {height_, width_, pixels_per_inch_}) {
+  for (TDataEdit* entry : {height_, width_, pixels_per_inch_}) {
     if (!entry->ValidateEntry()) return;
   }
   const long double pixels_per_inch = pixels_per_inch_->Number();

@@ -8,7 +8,7 @@ class QRadioButton;
 
 namespace orvex::shell::gui {
 
-class DataEditLine;
+class TDataEdit;
 
 // The save-attributes dialog ("Save Attributes", from "&Save To Disk..."):
 // the height and width of the saved picture in inches, its pixels per inch
@@ -27,18 +27,18 @@ class TDlgSaveAttributes : public QDialog {
   // The settings confirmed with OK.
   const PictureSettings& Settings() const { return settings_; }
 
-  DataEditLine* HeightEntry() const { return height_; }
-  DataEditLine* WidthEntry() const { return width_; }
-  DataEditLine* PixelsPerInchEntry() const { return pixels_per_inch_; }
+  TDataEdit* HeightEntry() const { return height_; }
+  TDataEdit* WidthEntry() const { return width_; }
+  TDataEdit* PixelsPerInchEntry() const { return pixels_per_inch_; }
 
   // What OK does: the entries are checked in order (the first wrong one
   // keeps the dialog open), then the size.
   void Confirm();
 
  private:
-  DataEditLine* height_;
-  DataEditLine* width_;
-  DataEditLine* pixels_per_inch_;
+  TDataEdit* height_;
+  TDataEdit* width_;
+  TDataEdit* pixels_per_inch_;
   QRadioButton* depth_buttons_[5];
   PictureSettings settings_;
 };

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plot/active_curves_dialog.h"
-#include "plot/data_edit_line.h"
+#include "components/data_edit.h"
 #include "plot/graph_caption_dialog.h"
 #include "plot/graph_plot.h"
 #include "plot/legend_dialog.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot/data_edit_line.h"
+#include "components/data_edit.h"
 #include "plot/graph_plot.h"
 #include "plot/plot_form.h"
 #include "plot/plot_renderer.h"
