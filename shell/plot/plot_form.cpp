@@ -1,5 +1,8 @@
 #include "plot/plot_form.h"
 
+#include <array>
+#include <functional>
+
 #include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
