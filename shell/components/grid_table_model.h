@@ -100,6 +100,10 @@ class GridTableModel : public QAbstractTableModel, public TableView {
   void InsertRowsAt(int row);
   void DeleteRowsAt(int row);
 
+  // Reads the table again, for a change the table does not announce (a
+  // column shown or hidden).
+  void Reload() { TableChanged(); }
+
   // Where Enter takes the cursor from a text cell: the next row; from the
   // last row the first row of the next text column; from the last text
   // column the first row of the first. Cells with controls are passed over.

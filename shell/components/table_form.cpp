@@ -85,11 +85,11 @@ TTableForm::TTableForm(TGridTable& table, Placement placement, QWidget* parent)
     saved_row_ = current.isValid() ? current.row() : 0;
     saved_column_ = current.isValid() ? current.column() : -1;
   });
-  connect(&model_, &QAbstractItemModel::modelReset, this, &TTableForm::Refill);
+  connect(&model_, &QAbstractItemModel::modelReset, this, &TTableForm::Fill);
   connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
   UpdateCaption();
   saved_column_ = -1;
-  Refill();
+  Fill();
 }
 
 TTableForm::~TTableForm() {
@@ -152,7 +152,9 @@ QWidget& TTableForm::Host() {
   return *this;
 }
 
-void TTableForm::Refill() {
+void TTableForm::Refill() { model_.Reload(); }
+
+void TTableForm::Fill() {
   TGridTable* table = model_.Table();
   if (table == nullptr) return;
   grid_->SetCornerText(model_.TopLeft());

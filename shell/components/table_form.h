@@ -63,7 +63,9 @@ class TTableForm : public QWidget, public ChildWindow {
   // cell.
   bool CommitEdits() override;
 
-  // Fills the window from its table again and sizes it to its grid.
+  // Fills the window from its table again and sizes it to its grid, as
+  // when it is shown anew; for changes the table does not announce, as
+  // columns shown or hidden.
   void Refill();
 
  public slots:
@@ -87,6 +89,8 @@ class TTableForm : public QWidget, public ChildWindow {
   enum class RowChange { None, Added, Inserted, Deleted };
 
   void BuildWidgets();
+  // Fills the grid from the model after every reset.
+  void Fill();
   void RowsChangedBy(RowChange change);
   // Measures the grid, sizes it for the viewport and sizes the host to it.
   void ApplyLayout();

@@ -316,6 +316,22 @@ TEST_F(TableFormWidget, OneWindowPerTableAndUnitsRefreshIt) {
   EXPECT_EQ(form.size(), form.Layout().WindowSize(form.Viewport()));
 }
 
+// The user's unit skin friction and end bearing are shown only for the
+// user-specified method; an open layer window shows the change once
+// refilled.
+TEST_F(TableFormWidget, RefillShowsColumnsShownOrHidden) {
+  tables.VisibleOffshoreColumns(5);
+  TTableForm* layer = ShowTable(tables.LayerData(0), area);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->Model().columnCount(), layer_column::kCount);
+  const int wide = layer->Host().width();
+  tables.VisibleOffshoreColumns(4);
+  layer->Refill();
+  Settle();
+  EXPECT_EQ(layer->Model().columnCount(), layer_column::kCount - 2);
+  EXPECT_LT(layer->Host().width(), wide);
+}
+
 // Shown modally, the window cannot be closed while its cell is wrong.
 TEST_F(TableFormWidget, ModalWindowRefusesToCloseOnAWrongEntry) {
   bool refused = false;
