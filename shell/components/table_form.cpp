@@ -337,6 +337,27 @@ void TTableForm::SnapHost(const QRect& dragged, DraggedEdges edges) {
   sizing_host_ = false;
 }
 
+void TTableForm::FitIntoArea() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(host_.data());
+  if (sub == nullptr || sub->mdiArea() == nullptr || model_.columnCount() == 0) return;
+  const QSize available = sub->mdiArea()->viewport()->size();
+  QRect geometry = sub->geometry();
+  host_geometry_ = geometry;
+  // Moved left or up as far as needed, but never beyond the area's corner.
+  geometry.moveLeft(std::max(0, std::min(geometry.left(), available.width() - geometry.width())));
+  geometry.moveTop(std::max(0, std::min(geometry.top(), available.height() - geometry.height())));
+  if (geometry != sub->geometry()) {
+    sizing_host_ = true;
+    sub->move(geometry.topLeft());
+    host_geometry_ = sub->geometry();
+    sizing_host_ = false;
+  }
+  if (geometry.width() <= available.width() && geometry.height() <= available.height()) return;
+  const QRect fitted(geometry.topLeft(), geometry.size().boundedTo(available));
+  SnapHost(fitted, DraggedEdges(DraggedEdge::Right) | DraggedEdge::Bottom);
+
+}
+
 bool TTableForm::CommitEdits() {
   grid_->CommitOpenEditor();
   SyncCorrection();
@@ -538,6 +559,8 @@ TTableForm* ShowTable(TGridTable& table, QMdiArea& area) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->show();
   form->AttachHost();
+  // Once the area has placed the new window.
+  QMetaObject::invokeMethod(form, &TTableForm::FitIntoArea, Qt::QueuedConnection);
   area.setActiveSubWindow(sub);
   return form;
 }

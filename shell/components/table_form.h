@@ -68,6 +68,12 @@ class TTableForm : public QWidget, public ChildWindow {
   // columns shown or hidden.
   void Refill();
 
+  // Keeps a document window inside the area that holds it: a window that
+  // would stick out moves to the area's corner and, when it is still too
+  // large, shrinks to whole columns and rows with scroll bars, as when the
+  // user drags its edges.
+  void FitIntoArea();
+
  public slots:
   void AddRowClick();
   void InsertRowClick();

@@ -381,3 +381,25 @@ TEST_F(TableFormWidget, EmbeddedInAParentWindow) {
 
 }  // namespace
 }  // namespace orvex::shell::gui
+
+namespace orvex::shell::gui {
+namespace {
+
+// A document window wider than the area that holds it stays inside the
+// area, with the columns it cannot show behind a scroll bar. (The notes
+// under the grid keep the window at least as wide as their longest line.)
+TEST_F(TableFormWidget, AWindowLargerThanItsAreaIsFittedIntoIt) {
+  area.resize(1000, 500);
+  Settle();
+  TTableForm& form = OpenSoilLayers();
+  Settle();
+  QMdiSubWindow* sub = area.activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  const QRect inside(QPoint(0, 0), area.viewport()->size());
+  EXPECT_TRUE(inside.contains(sub->geometry()));
+  EXPECT_LT(form.Viewport().shown_columns, form.Model().columnCount());
+  EXPECT_TRUE(form.Grid().horizontalScrollBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace orvex::shell::gui
