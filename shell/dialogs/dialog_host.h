@@ -20,7 +20,7 @@ class DialogHost {
   // The document every dialog edits.
   virtual DocumentContext& Document() = 0;
   // The area the dialogs live in as child windows.
-  virtual QMdiArea& MdiArea() = 0;
+  virtual QMdiArea& MdiArea() const = 0;
 
   // After the pile material dialog has written the pile type: the Data
   // menu's section items follow the section kind, and the section dialog

@@ -78,6 +78,7 @@ TMainForm::TMainForm(QWidget* parent)
   mdi_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_area_);
   connect(mdi_area_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveChildChanged);
+  dialogs_ = std::make_unique<DialogManager>(*this);
 
   CreateActions();
   CreateMenus();
@@ -90,7 +91,9 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // Children may hold references into the document: they go first.
+  // Children may hold references into the document: they go first. The
+  // dialogs are freed as they are (closing would commit, and could ask).
+  dialogs_->CloseAll();
   mdi_area_->closeAllSubWindows();
   document_.Tables().CloseForms();
 }
@@ -167,15 +170,6 @@ void TMainForm::CreateActions() {
   soil_layers_->setToolTip(QStringLiteral("Soil layer Data"));
   soil_layers_->setIcon(ToolBarIcon(ToolIcon::SoilLayers));
   cpt_data_ = NewAction(QStringLiteral("DataCpt"), QStringLiteral("CPT Data File (optional for cone-based method)"));
-  connect(soil_layers_, &QAction::triggered, this, [this] {
-    if (CommitActiveChild()) OpenDataTable(document_.Tables().D());
-  });
-  connect(material_, &QAction::triggered, this, [this] {
-    if (CommitActiveChild()) OpenDataTable(document_.Tables().Sectionaldata());
-  });
-  connect(tz_print_, &QAction::triggered, this, [this] {
-    if (CommitActiveChild()) OpenDataTable(document_.Tables().TblTZDepth());
-  });
 
   units_group_ = new QActionGroup(this);
   english_units_ = NewAction(QStringLiteral("OptionsEnglishUnits"), QStringLiteral("&English Units (kips, ft, in)"));
@@ -206,6 +200,23 @@ void TMainForm::CreateActions() {
   soil_coordinates_->setIcon(ToolBarIcon(ToolIcon::SoilProfile));
   edit_grlweap_ = NewAction(QStringLiteral("CompEditGrlweap"), QStringLiteral("Edit GRLWeap Data File"));
   connect(edit_grlweap_, &QAction::triggered, this, [this] { EditFile(BesideProject(kGrlweapExtension)); });
+
+  // The input dialogs of the Data and Options menus, and the elevation view.
+  const std::pair<QAction*, DialogKind> dialogs[] = {
+      {title_, DialogKind::kTitle},
+      {method_, DialogKind::kComputationMethods},
+      {material_, DialogKind::kPileMaterial},
+      {circular_, DialogKind::kCircularSection},
+      {noncircular_, DialogKind::kNoncircularSection},
+      {soil_layers_, DialogKind::kSoilLayers},
+      {cpt_data_, DialogKind::kCptData},
+      {tz_print_, DialogKind::kTzPrint},
+      {control_options_, DialogKind::kControlOptions},
+      {soil_coordinates_, DialogKind::kElevationView},
+  };
+  for (const auto& [action, kind] : dialogs) {
+    connect(action, &QAction::triggered, this, [this, kind = kind] { OpenDialog(kind); });
+  }
 
   for (int i = 0; i < kResultGraphCount; ++i) {
     const auto graph = static_cast<ResultGraph>(i);
@@ -357,7 +368,19 @@ void TMainForm::UpdateCommandStates() {
 
 void TMainForm::CheckSpeedButtons() { UpdateCommandStates(); }
 
-void TMainForm::UpdateShapeMenus() { UpdateCommandStates(); }
+void TMainForm::UpdateShapeMenus() {
+  UpdateCommandStates();
+  dialogs_->UpdateSectionDialogs();
+}
+
+void TMainForm::OpenDialog(DialogKind kind) {
+  if (!CommitActiveChild()) return;
+  dialogs_->Open(kind);
+  // The t-z print dialog's item is checked by the flag, not by a click.
+  UpdateCommandStates();
+}
+
+void TMainForm::ShowPlot(TGraphPlot& plot) { gui::ShowPlot(plot, *mdi_area_); }
 
 void TMainForm::FileMenuOpening() {
   CommitActiveChild();
@@ -440,7 +463,7 @@ void TMainForm::CloseResultWindows() {
 
 void TMainForm::ShowResultGraph(ResultGraph graph) {
   if (!CommitActiveChild()) return;
-  ShowPlot(PlotOf(document_.Plots(), graph), *mdi_area_);
+  gui::ShowPlot(PlotOf(document_.Plots(), graph), *mdi_area_);
 }
 
 // ---- File commands -----------------------------------------------------------
@@ -458,6 +481,8 @@ bool TMainForm::AskSave() {
 void TMainForm::NewCommand() {
   if (!CommitActiveChild() || !AskSave()) return;
   CloseResultWindows();
+  // The dialogs showed the project that goes; they have committed.
+  dialogs_->CloseAll();
   document_.NewProject();
   AfterDocumentReplaced();
 }
@@ -473,6 +498,7 @@ void TMainForm::OpenCommand() {
 
 void TMainForm::OpenFileName(const QString& path, bool current_format) {
   CloseResultWindows();
+  dialogs_->CloseAll();
   const QFileInfo file(path);
   const QString absolute = file.absoluteFilePath();
   QDir::setCurrent(file.absolutePath());
@@ -555,7 +581,7 @@ void TMainForm::VisibleOffshoreColumns() {
   if (TTableForm* window = TableFormOf(layers)) window->Refill();
 }
 
-void TMainForm::OpenDataTable(TGridTable& table) { ShowTable(table, *mdi_area_); }
+void TMainForm::OpenDataTable(TGridTable& table) { gui::ShowTable(table, *mdi_area_); }
 
 void TMainForm::UpdateCaption() { setWindowTitle(MainWindowCaption(document_.ProjectData().FileName)); }
 
@@ -568,6 +594,8 @@ void TMainForm::SetUnitsCommand(int units) {
   if (project.UnitSystem != units) {
     project.SetUnits(units);
     document_.SetModified(true);
+    // Open dialogs show the converted numbers and units.
+    dialogs_->ReloadOpenDialogs();
   }
   UpdateCommandStates();
 }
@@ -595,7 +623,7 @@ QString TMainForm::BesideProject(const char* extension) const {
 }
 
 void TMainForm::EditFile(const QString& path) {
-  if (!OpenInEditor(settings_.word_processor, QFileInfo(path).absoluteFilePath())) {
+  if (!gui::OpenInEditor(settings_.word_processor, QFileInfo(path).absoluteFilePath())) {
     Prompts().Information(this, messages::WordProcessorFailed());
   }
 }

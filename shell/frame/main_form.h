@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "dialogs/dialog_host.h"
+#include "dialogs/dialog_manager.h"
 #include "document/document_context.h"
 #include "document/engine_launcher.h"
 #include "frame/frame_rules.h"
@@ -32,7 +34,7 @@ class PromptNotifier;
 // and the tool bar, runs the file commands and the analysis, decides which
 // commands are offered and keeps the caption. The rules it applies are
 // decided headless (frame_rules.h); this class binds them to widgets.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public DialogHost {
   Q_OBJECT
 
  public:
@@ -44,11 +46,14 @@ class TMainForm : public QMainWindow {
   // or a new project when there is none or it does not exist.
   void StartUp(const QString& argument);
 
-  DocumentContext& Document() { return document_; }
-  QMdiArea& MdiArea() const { return *mdi_area_; }
+  DocumentContext& Document() override { return document_; }
+  QMdiArea& MdiArea() const override { return *mdi_area_; }
+  // The input dialogs, opened from the menus and the tool bar.
+  DialogManager& Dialogs() { return *dialogs_; }
   const ProgramSettings& Settings() const { return settings_; }
   // The text editor: empty for the desktop's default application.
-  void SetWordProcessor(const QString& path);
+  QString WordProcessor() const override { return settings_.word_processor; }
+  void SetWordProcessor(const QString& path) override;
   // The folder of the engine library; the program's folder unless set.
   void SetEngineFolder(const QString& folder) { engine_folder_ = folder; }
 
@@ -77,7 +82,9 @@ class TMainForm : public QMainWindow {
   bool CommitActiveChild();
   void CloseChildren();
   void CheckSpeedButtons();
-  void UpdateShapeMenus();
+  // The section items follow the section kind; the section dialog that no
+  // longer matches is freed.
+  void UpdateShapeMenus() override;
   void UpdateCaption();
   // Every menu item's enabled and checked state from the document's state,
   // as the menus set them when they open.
@@ -103,7 +110,13 @@ class TMainForm : public QMainWindow {
   SaveResult WriteProject();
   // Caption, section menus, result buttons and columns after New or Open.
   void AfterDocumentReplaced();
-  void VisibleOffshoreColumns();
+  void VisibleOffshoreColumns() override;
+  // What the input dialogs ask of the main window (DialogHost).
+  void OpenInEditor(const QString& path) override { EditFile(path); }
+  void ShowPlot(TGraphPlot& plot) override;
+  void ShowTable(TGridTable& table) override { OpenDataTable(table); }
+  // Opens an input dialog after the active child has committed.
+  void OpenDialog(DialogKind kind);
   // Plot windows show the results of one project: they close before the
   // document or its results are replaced.
   void CloseResultWindows();
@@ -117,6 +130,7 @@ class TMainForm : public QMainWindow {
   QMdiArea* mdi_area_ = nullptr;
   // The Plot menu of the active plot window, while it is in the menu bar.
   QPointer<QMenu> shown_plot_menu_;
+  std::unique_ptr<DialogManager> dialogs_;
 
   QMenu* file_menu_ = nullptr;
   QMenu* data_menu_ = nullptr;

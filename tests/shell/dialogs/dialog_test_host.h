@@ -23,7 +23,7 @@ class DialogTestHost : public DialogHost {
   }
 
   DocumentContext& Document() override { return document; }
-  QMdiArea& MdiArea() override { return *area; }
+  QMdiArea& MdiArea() const override { return *area; }
   void UpdateShapeMenus() override {
     ++shape_menu_updates;
     manager.UpdateSectionDialogs();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,8 +20,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "components/data_edit.h"
 #include "components/grid_view.h"
 #include "components/table_form.h"
+#include "dialogs/circular_section_dialog.h"
+#include "dialogs/soil_layers_dialog.h"
 #include "document/document_test_support.h"
 #include "document/project_tables.h"
 #include "document/messages.h"
@@ -132,26 +136,24 @@ TEST_F(MainFormTest, RunAnalysisLoadsTheResultsAndOffersTheGraphs) {
   EXPECT_TRUE(Action(again, "ShowCombinedPlot")->isEnabled());
 }
 
-TEST_F(MainFormTest, ALayerValueEditedInTheTableWindowIsSavedAndReadBack) {
+TEST_F(MainFormTest, ALayerValueEditedInTheSoilLayersDialogIsSavedAndReadBack) {
   {
     TMainForm form;
     form.show();
     QApplication::setActiveWindow(&form);
     form.StartUp(project_);
     Action(form, "DataSoilLayers")->trigger();
-    TTableForm* window = TableFormOf(form.Document().Tables().D());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(form.MdiArea().activeSubWindow()->widget(), window);
+    auto* dialog = qobject_cast<SoilLayersDialog*>(form.Dialogs().Dialog(DialogKind::kSoilLayers));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(form.MdiArea().activeSubWindow()->widget(), dialog);
 
-    // The second layer's limit of side friction, typed as the user does.
-    GridView& grid = window->Grid();
-    grid.setFocus(Qt::OtherFocusReason);
-    grid.setCurrentIndex(window->Model().index(1, soil_column::kMaxSideFriction));
-    QTest::keyClick(&grid, '3');
-    QWidget* editor = grid.OpenEditor();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QStringLiteral("*250"));
-    // The save commits the cell being typed before it writes the project.
+    // The second layer's limit of side friction, typed as the user does
+    // and not yet left: the save commits it before it writes the project.
+    auto* cell = qobject_cast<QLineEdit*>(dialog->CellControl(1, SoilLayersModel::kMaxSideColumn));
+    ASSERT_NE(cell, nullptr);
+    cell->setFocus(Qt::OtherFocusReason);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("3*250"));
     Action(form, "FileSave")->trigger();
     EXPECT_TRUE(prompts_.shown.isEmpty()) << prompts_.shown.join(u'|').toStdString();
     EXPECT_FALSE(form.Document().IsModified());
@@ -159,6 +161,44 @@ TEST_F(MainFormTest, ALayerValueEditedInTheTableWindowIsSavedAndReadBack) {
   TMainForm reopened;
   reopened.StartUp(project_);
   EXPECT_EQ(reopened.Document().Tables().D().Cells(soil_column::kMaxSideFriction, 1).Float(), 750);
+}
+
+TEST_F(MainFormTest, DataAndOptionsItemsOpenTheirDialogs) {
+  TMainForm form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  form.StartUp(project_);
+  const std::pair<const char*, DialogKind> items[] = {
+      {"DataTitle", DialogKind::kTitle},
+      {"DataMethod", DialogKind::kComputationMethods},
+      {"DataMaterial", DialogKind::kPileMaterial},
+      {"DataCircular", DialogKind::kCircularSection},
+      {"DataSoilLayers", DialogKind::kSoilLayers},
+      {"DataCpt", DialogKind::kCptData},
+      {"OptionsTzPrint", DialogKind::kTzPrint},
+      {"OptionsControl", DialogKind::kControlOptions},
+      {"CompSoilCoordinates", DialogKind::kElevationView},
+  };
+  for (const auto& [name, kind] : items) {
+    Action(form, name)->trigger();
+    ASSERT_TRUE(form.Dialogs().IsOpen(kind)) << name;
+    EXPECT_EQ(form.MdiArea().activeSubWindow()->widget(), form.Dialogs().Dialog(kind)) << name;
+    Action(form, name)->trigger();
+  }
+  EXPECT_EQ(form.MdiArea().subWindowList().size(), static_cast<qsizetype>(std::size(items)))
+      << "an open dialog is shown again, not created twice";
+  EXPECT_TRUE(Action(form, "OptionsTzPrint")->isChecked()) << "the example prints t-z curves";
+
+  // A change of units shows in the open dialogs at once.
+  auto* circular = qobject_cast<CircularSectionDialog*>(form.Dialogs().Dialog(DialogKind::kCircularSection));
+  Action(form, "OptionsSIUnits")->trigger();
+  EXPECT_EQ(circular->Entry(CircularSectionState::kOuterDiameter)->EditLabel()->text(), "&Outer Diameter, OD (mm)");
+
+  // A new project closes the dialogs of the old one.
+  form.Document().SetModified(false);
+  form.NewCommand();
+  for (const auto& [name, kind] : items) EXPECT_FALSE(form.Dialogs().IsOpen(kind)) << name;
+  EXPECT_TRUE(prompts_.shown.isEmpty()) << prompts_.shown.join(u'|').toStdString();
 }
 
 TEST_F(MainFormTest, AMissingEngineLibraryIsReportedAndNothingRuns) {
