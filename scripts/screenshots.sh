@@ -127,13 +127,54 @@ sleep 1
 [ -s "$work/combined.png" ] && cp "$work/combined.png" "$out/37-saved-combined-plot.png"
 close_child
 
-# The soil layers in their table window, in English and in S.I. units.
-keys alt+t l
-shot 40-soil-layers-english
-close_child
+# Every input dialog, each page of a tabbed one, and the elevation view, in
+# English and in S.I. units.
+dialogs() {
+  local units=$1
+  keys alt+t t
+  shot "40-title-$units"
+  close_child
+  keys alt+t m
+  shot "41-computation-methods-1-$units"
+  keys ctrl+Tab
+  shot "42-computation-methods-2-$units"
+  close_child
+  keys alt+t p
+  shot "43-pile-material-$units"
+  close_child
+  keys alt+t c
+  shot "44-circular-section-$units"
+  close_child
+  keys alt+t l
+  shot "45-soil-layers-$units"
+  # The first layer's "Edit Layer 1" button has the focus.
+  keys space
+  shot "46-layer-data-$units"
+  keys Escape
+  close_child
+  keys alt+t Up Return
+  shot "47-cpt-data-$units"
+  close_child
+  keys alt+o Down Return
+  shot "48-tz-print-$units"
+  close_child
+  keys alt+o o
+  shot "49-control-options-$units"
+  close_child
+  keys alt+c v
+  shot "50-elevation-view-$units"
+  close_child
+  # An H-pile has a noncircular section; back to the steel pipe after.
+  keys alt+t p alt+h
+  close_child
+  keys alt+t n
+  shot "51-noncircular-section-$units"
+  close_child
+  keys alt+t p alt+s
+  close_child
+}
+dialogs english
 keys alt+o u s
-keys alt+t l
-shot 41-soil-layers-si
-close_child
+dialogs si
 
 echo "Screenshots in $out"

@@ -85,14 +85,20 @@ void LayerDataState::Load() {
   for (int column = 0; column < layer_column::kCount && column < data.ColumnCount(); ++column) {
     for (int location : {kTop, kBottom}) values_[column][location] = LayerValue(data, column, location);
   }
-  blow_counts_chosen_ = soil_type_ != kClay && (values_[layer_column::kBlowCount][kTop] != 0 ||
-                                                 values_[layer_column::kBlowCount][kBottom] != 0);
+  // Blow counts are chosen for a layer that holds them and no friction
+  // angle: where a layer holds both, the engine uses the friction angle.
+  const auto holds = [this](int column) { return values_[column][kTop] != 0 || values_[column][kBottom] != 0; };
+  blow_counts_chosen_ = soil_type_ != kClay && holds(layer_column::kBlowCount) && !holds(layer_column::kFrictionAngle);
+  edited_ = false;
 }
 
 void LayerDataState::Commit() {
   ProjectTables& tables = context_->Tables();
   if (layer_ < 0 || layer_ >= tables.D().RowCount()) return;
   if (tables.D().Cells(soil_column::kSoilType, layer_).Int() != soil_type_) return;  // the layer changed meanwhile
+  // A layer looked at and left alone keeps what it holds, even a friction
+  // angle beside blow counts from a project file.
+  if (!edited_) return;
   TGridTable& data = tables.LayerData(layer_);
   bool changed = false;
   for (const LayerDataRow& row : Rows(soil_type_)) {
@@ -119,8 +125,9 @@ long double LayerDataState::Value(int column, int location) const {
 
 void LayerDataState::SetValue(int column, int location, long double value) {
   if (column < 0 || column >= layer_column::kCount || (location != kTop && location != kBottom)) return;
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value) || values_[column][location] == value) return;
   values_[column][location] = value;
+  edited_ = true;
 }
 
 bool LayerDataState::Selected(int method) const { return context_->ProjectData().CapacityMethods[method] == 1; }

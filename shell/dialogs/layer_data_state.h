@@ -44,18 +44,22 @@ class LayerDataState {
   int Units() const;
 
   // Reads the layer's type and values; blow counts are chosen when the
-  // layer holds a blow count at its top or bottom.
+  // layer holds a blow count at its top or bottom and no friction angle.
   void Load();
   // Writes the page's values into the layer's sub-table: blow counts as
   // whole numbers, and the friction angles or the blow counts (whichever
-  // were not chosen) as 0, so a layer never holds both. Marks the document
-  // modified when anything changed.
+  // were not chosen) as 0, so a layer entered here never holds both. Writes
+  // nothing when no value and not the choice was changed since Load. Marks
+  // the document modified when anything changed.
   void Commit();
 
   long double Value(int column, int location) const;
   void SetValue(int column, int location, long double value);
   bool BlowCountsChosen() const { return blow_counts_chosen_; }
-  void ChooseBlowCounts(bool chosen) { blow_counts_chosen_ = chosen; }
+  void ChooseBlowCounts(bool chosen) {
+    edited_ = edited_ || chosen != blow_counts_chosen_;
+    blow_counts_chosen_ = chosen;
+  }
 
   // Whether the entries of a sub-table column (and their labels) can be
   // typed in.
@@ -73,6 +77,7 @@ class LayerDataState {
   int soil_type_ = kSand;
   std::array<std::array<long double, 2>, layer_column::kCount> values_{};
   bool blow_counts_chosen_ = false;
+  bool edited_ = false;  // a value or the choice changed since Load
 };
 
 }  // namespace orvex::shell

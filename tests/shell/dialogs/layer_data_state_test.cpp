@@ -133,6 +133,29 @@ TEST(LayerDataState, ALayerHoldsFrictionAnglesOrBlowCountsNeverBoth) {
   }
 }
 
+// A project file may give a layer friction angles and blow counts; the
+// engine then uses the friction angles. The dialog opens on them, and a
+// layer looked at and left alone keeps both.
+TEST(LayerDataState, ALayerWithBothOpensOnItsFrictionAnglesAndKeepsBothUntilEdited) {
+  DocumentContext context;
+  test::SetLayers(context, {{kSand, 30, 0, 0, 1, 1, {57.6L, 32, 12, 0.8L}, {57.6L, 32, 18, 0.8L}}});
+  context.SetModified(false);
+  LayerDataState state(context, 0);
+  state.Load();
+  EXPECT_FALSE(state.BlowCountsChosen());
+  state.Commit();
+  const TGridTable& data = context.Tables().LayerData(0);
+  EXPECT_EQ(LayerValue(data, kBlowCount, 1), 18);
+  EXPECT_EQ(LayerValue(data, kFrictionAngle, 1), 32);
+  EXPECT_FALSE(context.IsModified());
+
+  state.SetValue(kKo, LayerDataState::kTop, 1);  // an edit: the layer keeps one of the two
+  state.Commit();
+  EXPECT_EQ(LayerValue(data, kBlowCount, 1), 0);
+  EXPECT_EQ(LayerValue(data, kFrictionAngle, 1), 32);
+  EXPECT_TRUE(context.IsModified());
+}
+
 TEST(LayerDataState, CommitWritesThePageAndMarksOnlyAnEdit) {
   DocumentContext context;
   test::SetLayers(context, {{kSand, 10}, {kSand, 20}, {kClay, 30}});
