@@ -72,6 +72,11 @@ shot() {
 close_child() {
   keys ctrl+F4
 }
+# A click at a point of the screen, for what has no key.
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.4
+}
 
 shot 01-main-window
 
@@ -136,7 +141,8 @@ dialogs() {
   close_child
   keys alt+t m
   shot "41-computation-methods-1-$units"
-  keys ctrl+Tab
+  # The second page's tab (Ctrl+Tab belongs to the window area).
+  click 300 149
   shot "42-computation-methods-2-$units"
   close_child
   keys alt+t p
@@ -164,13 +170,16 @@ dialogs() {
   keys alt+c v
   shot "50-elevation-view-$units"
   close_child
-  # An H-pile has a noncircular section; back to the steel pipe after.
-  keys alt+t p alt+h
+  # An H-pile has a noncircular section (Alt+H belongs to the Help menu, so
+  # the radio is clicked); back to the steel pipe after.
+  keys alt+t p
+  click 52 357
   close_child
   keys alt+t n
   shot "51-noncircular-section-$units"
   close_child
-  keys alt+t p alt+s
+  keys alt+t p
+  click 52 175
   close_child
 }
 dialogs english
