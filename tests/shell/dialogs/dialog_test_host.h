@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QStringList>
 
+#include "components/table_form.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/dialog_manager.h"
 #include "document/document_context.h"
@@ -33,7 +34,11 @@ class DialogTestHost : public DialogHost {
   void SetWordProcessor(const QString& path) override { word_processor = path; }
   void OpenInEditor(const QString& path) override { edited << path; }
   void ShowPlot(TGraphPlot& plot) override { plots.push_back(&plot); }
-  void ShowTable(TGridTable& table) override { tables.push_back(&table); }
+  // The table's editing window, as the main window opens it.
+  void ShowTable(TGridTable& table) override {
+    tables.push_back(&table);
+    gui::ShowTable(table, *area);
+  }
 
   DocumentContext document;
   QMainWindow window;

@@ -20,6 +20,8 @@
 
 #include "components/data_edit.h"
 #include "components/grid_table.h"
+#include "components/grid_view.h"
+#include "components/table_form.h"
 #include "dialog_widget_support.h"
 #include "dialogs/circular_section_dialog.h"
 #include "dialogs/computation_methods_dialog.h"
@@ -172,16 +174,28 @@ class ProjectEntry : public testing::Test {
     CloseWindow(dialog);
   }
 
-  // The depths of the printed t-z curves, typed into the table's rows as
-  // its editing window passes typed cells on (TGridTable rows, SetText).
+  // The depths of the printed t-z curves, typed into the editing window of
+  // their table: rows added with its button, each depth typed into its cell
+  // and Enter pressed.
   void EnterTzDepths(const std::vector<const char*>& depths) {
     ASSERT_EQ(host.tables.size(), 1u);
-    TGridTable& table = *host.tables.back();
-    table.SetRowCount(static_cast<int>(depths.size()));
+    gui::TTableForm* form = gui::TableFormOf(*host.tables.back());
+    ASSERT_NE(form, nullptr);
+    while (form->Model().rowCount() < static_cast<int>(depths.size())) Click(&form->AddRowButton());
     for (std::size_t row = 0; row < depths.size(); ++row) {
-      table.Columns(0).SetText(static_cast<int>(row), QString::fromLatin1(depths[row]));
+      gui::GridView& grid = form->Grid();
+      grid.setFocus(Qt::OtherFocusReason);
+      grid.setCurrentIndex(form->Model().index(static_cast<int>(row), 0));
+      const QString depth = QString::fromLatin1(depths[row]);
+      QTest::keyClick(&grid, depth.front().toLatin1());
+      QWidget* editor = grid.OpenEditor();
+      ASSERT_NE(editor, nullptr);
+      QTest::keyClicks(editor, depth.mid(1));
+      QTest::keyClick(editor, Qt::Key_Return);
     }
-    table.SetChanged(true);
+    ASSERT_TRUE(form->CommitEdits());
+    form->Host().close();
+    Settle();
   }
 
   // Saves the project under `name` as the main window's Save As does, and
