@@ -16,6 +16,7 @@
 #include "engine_limits.h"
 #include "project_run.h"
 #include "report_clock.h"
+#include "results_export.h"
 #include "run_summary.h"
 #include "text_output.h"
 
@@ -55,14 +56,21 @@ int core_count() {
 
 // The summary row of a project whose analysis ended with `status`, or
 // whose worker was ended by signal `signal` (0: none).
-SummaryRow summarize(const std::string& project, int status, int signal) {
+SummaryRow summarize(const std::string& project, int status, int signal, const CommandLine& line) {
   SummaryRow row;
   row.project = project;
   const ProjectFiles files = files_beside(project);
   if (status == kStatusCompleted) {
     try {
-      take_glance_figures(read_analysis_results(files.report, files.plot), row);
+      const AnalysisResults results = read_analysis_results(files.report, files.plot);
+      take_glance_figures(results, row);
       row.status = "completed";
+      std::string error;
+      write_exports(results, files.project, files.report, line.csv, line.json, error);
+      if (!error.empty()) {
+        row.status = "failed";
+        row.reason = error;
+      }
     } catch (const ResultsError& error) {
       row.status = "failed";
       row.reason = error.what();
@@ -174,7 +182,7 @@ int run_batch(const CommandLine& line) {
         SilentConsole console;
         std::string ignored;
         const int status = analyse_project(files_beside(projects[next]), console, ignored);
-        rows[next] = summarize(projects[next], status, 0);
+        rows[next] = summarize(projects[next], status, 0, line);
         failures += rows[next].status == "completed" ? 0 : 1;
         progress.update(++done, failures);
         ++next;
@@ -193,9 +201,9 @@ int run_batch(const CommandLine& line) {
     if (worker == running.end()) continue;
     const std::size_t index = worker->second;
     running.erase(worker);
-    rows[index] = WIFEXITED(wait_status) ? summarize(projects[index], WEXITSTATUS(wait_status), 0)
+    rows[index] = WIFEXITED(wait_status) ? summarize(projects[index], WEXITSTATUS(wait_status), 0, line)
                                          : summarize(projects[index], kWorkerBroken,
-                                                     WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0);
+                                                     WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0, line);
     failures += rows[index].status == "completed" ? 0 : 1;
     progress.update(++done, failures);
   }

@@ -12,24 +12,38 @@
 #include "engine_limits.h"
 #include "project_run.h"
 #include "report_clock.h"
+#include "results_export.h"
 #include "run_summary.h"
 
 namespace {
 
 constexpr int kUsageError = 64;
 
-// The engine's console lines on standard output, or nowhere; nothing is
-// ever asked.
+// The engine's console lines on standard output, or, when quiet, kept so
+// that an error the engine could not put in a report can still be shown;
+// nothing is ever asked.
 class BatchConsole final : public orvex::Console {
  public:
   explicit BatchConsole(bool quiet) : quiet_(quiet) {}
   void put(std::string_view text) override {
-    if (!quiet_) standard_.put(text);
+    if (quiet_) {
+      kept_.append(text);
+    } else {
+      standard_.put(text);
+    }
   }
   bool read_line(char*, std::size_t) override { return false; }
 
+  // The engine's error message among the kept lines, from "*** ERROR" to
+  // the end, or empty.
+  std::string error_lines() const {
+    const std::size_t at = kept_.find("*** ERROR");
+    return at == std::string::npos ? std::string() : kept_.substr(at);
+  }
+
  private:
   bool quiet_;
+  std::string kept_;
   orvex::StandardConsole standard_;
 };
 
@@ -62,19 +76,34 @@ int run_one(const orvex::cli::CommandLine& line) {
         std::fprintf(stderr, "orvex: the analysis could not be done: %s\n(the report %s says so)\n", reason.c_str(),
                      files.report.c_str());
       } else {
-        std::fprintf(stderr, "orvex: the analysis could not be done.\n");
+        // Without a report the engine's console lines say why; shown here
+        // when --quiet kept them back.
+        std::fprintf(stderr, "orvex: the analysis could not be done.\n%s", console.error_lines().c_str());
       }
       return status;
     }
   }
-  if (!line.quiet) {
-    try {
-      orvex::cli::SummaryRow glance;
-      orvex::cli::take_glance_figures(orvex::cli::read_analysis_results(files.report, files.plot), glance);
-      std::printf("\n%s", orvex::cli::glance_text(glance).c_str());
-    } catch (const orvex::cli::ResultsError& problem) {
-      std::fprintf(stderr, "orvex: the results cannot be shown: %s\n", problem.what());
+  if (line.quiet && !line.csv && !line.json) return status;
+  orvex::cli::AnalysisResults results;
+  try {
+    results = orvex::cli::read_analysis_results(files.report, files.plot);
+  } catch (const orvex::cli::ResultsError& problem) {
+    std::fprintf(stderr, "orvex: the results cannot be read back: %s\n", problem.what());
+    return orvex::kStatusBadInput;
+  }
+  if (line.csv || line.json) {
+    const std::vector<std::string> written =
+        orvex::cli::write_exports(results, files.project, files.report, line.csv, line.json, error);
+    for (const std::string& path : written) std::printf("Table written to %s\n", path.c_str());
+    if (!error.empty()) {
+      std::fprintf(stderr, "orvex: %s\n", error.c_str());
+      return orvex::kStatusBadInput;
     }
+  }
+  if (!line.quiet) {
+    orvex::cli::SummaryRow glance;
+    orvex::cli::take_glance_figures(results, glance);
+    std::printf("\n%s", orvex::cli::glance_text(glance).c_str());
   }
   return status;
 }

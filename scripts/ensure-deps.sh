@@ -8,7 +8,7 @@ set -euo pipefail
 # package and desktop-file tools; clang with libFuzzer for the fuzz targets.
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
           fonts-liberation
-          nlohmann-json3-dev parallel dpkg-dev desktop-file-utils shared-mime-info libxml2-utils
+          nlohmann-json3-dev python3 parallel dpkg-dev desktop-file-utils shared-mime-info libxml2-utils
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

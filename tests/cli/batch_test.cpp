@@ -192,6 +192,25 @@ TEST_F(Batch, BadPaths) {
   }
 }
 
+// --csv and --json write each completed project's tables beside it; a
+// project whose export cannot be written is a failed project.
+TEST_F(Batch, ExportsBesideEachProject) {
+  const std::string project = copy_example();
+  fs::copy_file(project, dir_ / "second.or6d");
+  fs::create_directories(dir_ / "second.json");  // a folder in the place of the export
+  std::string output;
+  EXPECT_EQ(run("batch " + quoted(dir_) + " --csv --json --summary " + quoted(dir_ / "s.csv"), &output), 1) << output;
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "pipe_pile_sand_over_clay.json"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "pipe_pile_sand_over_clay-capacity-api-rp-2a.csv"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "second-load-settlement.csv"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "second.json"));
+  const auto rows = csv_rows(dir_ / "s.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][kStatus], "completed");
+  EXPECT_EQ(rows[1][kStatus], "failed");
+  EXPECT_EQ(rows[1][kReason].rfind("cannot write " + (dir_ / "second.json").string(), 0), 0u) << rows[1][kReason];
+}
+
 // On a terminal the batch shows how far it is.
 TEST_F(Batch, ProgressLineOnATerminal) {
   ASSERT_EQ(shell("command -v script"), 0);
