@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -208,6 +209,13 @@ int run_batch(const CommandLine& line) {
     progress.update(++done, failures);
   }
   progress.clear();
+  // Workers that could no longer be waited for (never seen in practice).
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].status.empty()) continue;
+    rows[i] = summarize(projects[i], kWorkerBroken, 0, line);
+    rows[i].reason = "its worker process was lost";
+    ++failures;
+  }
 
   std::fputs(summary_table_text(rows).c_str(), stdout);
   std::fflush(stdout);
