@@ -3,7 +3,7 @@
 # expression evaluator and loading a 40-layer project into the document
 # (Google Benchmark, bench/), then the speed-up of orvex batch with 2 jobs
 # over 1 job on a generated study of 200 projects (scripts/make-study.sh),
-# each the best of three runs. Builds what it needs in build/.
+# each the median of five runs. Builds what it needs in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-deps.sh
@@ -20,20 +20,19 @@ build/bin/report_writer_bench "${format[@]}"
 study=$(mktemp -d)
 trap 'rm -rf "$study"' EXIT
 scripts/make-study.sh "$study" 200
-# The best of three runs: the least disturbed by whatever else the machine does.
-best_seconds() {
-  local best=""
-  for _ in 1 2 3; do
-    local start end seconds
+# The median of five runs: one lucky or one disturbed run does not move it.
+median_seconds() {
+  local times=()
+  for _ in 1 2 3 4 5; do
+    local start end
     start=$(date +%s.%N)
     build/bin/orvex batch "$study" --jobs "$1" --summary "$study/summary.csv" >/dev/null || true
     end=$(date +%s.%N)
-    seconds=$(echo "$end - $start" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$seconds < $best" | bc -l)" = 1 ]; then best=$seconds; fi
+    times+=("$(echo "$end - $start" | bc -l)")
   done
-  echo "$best"
+  printf '%s\n' "${times[@]}" | sort -g | sed -n 3p
 }
-one=$(best_seconds 1)
-two=$(best_seconds 2)
-printf '\norvex batch, 200 generated projects (best of 3): 1 job %.2f s, 2 jobs %.2f s, speed-up %.2f\n' \
+one=$(median_seconds 1)
+two=$(median_seconds 2)
+printf '\norvex batch, 200 generated projects (median of 5): 1 job %.2f s, 2 jobs %.2f s, speed-up %.2f\n' \
   "$one" "$two" "$(echo "$one / $two" | bc -l)"
