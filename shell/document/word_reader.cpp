@@ -1,5 +1,6 @@
 #include "document/word_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFile>
@@ -47,7 +48,10 @@ TWordReader::TWordReader(const QString& path) {
   if (file.size() > kMaxFileBytes) {
     throw FileError(QStringLiteral("The file %1 is too large to be read.").arg(path));
   }
-  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  // Ask for no more than the file holds: read() sets aside the whole
+  // amount asked for before it reads, 64 MiB for every small file.
+  const qint64 wanted = file.isSequential() ? kMaxFileBytes + 1 : std::min<qint64>(file.size() + 1, kMaxFileBytes + 1);
+  const QByteArray bytes = file.read(wanted);
   if (bytes.size() > kMaxFileBytes) {
     throw FileError(QStringLiteral("The file %1 is too large to be read.").arg(path));
   }

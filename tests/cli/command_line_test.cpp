@@ -1,14 +1,15 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "program_fixture.h"
 
 namespace orvex::cli {
 namespace {
@@ -56,6 +57,49 @@ TEST(CommandLine, Mistakes) {
   }
 }
 
+TEST(CommandLine, Batch) {
+  const CommandLine defaults = parse_command_line({"batch", "study"});
+  ASSERT_EQ(defaults.action, CommandLine::Action::Batch);
+  EXPECT_EQ(defaults.inputs, std::vector<std::string>{"study"});
+  EXPECT_EQ(defaults.jobs, 0);  // one per core
+  EXPECT_EQ(defaults.shard_index, 1);
+  EXPECT_EQ(defaults.shard_count, 1);
+  EXPECT_EQ(defaults.summary, "summary.csv");
+
+  const CommandLine line = parse_command_line(
+      {"batch", "a.or6d", "dir", "--jobs", "3", "--shard", "2/5", "--summary", "s.csv", "--csv", "--json"});
+  ASSERT_EQ(line.action, CommandLine::Action::Batch);
+  EXPECT_EQ(line.inputs, (std::vector<std::string>{"a.or6d", "dir"}));
+  EXPECT_EQ(line.jobs, 3);
+  EXPECT_EQ(line.shard_index, 2);
+  EXPECT_EQ(line.shard_count, 5);
+  EXPECT_EQ(line.summary, "s.csv");
+  EXPECT_TRUE(line.csv);
+  EXPECT_TRUE(line.json);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } mistakes[] = {
+      {{"batch"}, "no project file or folder given"},
+      {{"batch", "d", "--jobs"}, "option --jobs needs a number"},
+      {{"batch", "d", "--jobs", "0"}, "--jobs needs a whole number from 1 to 1024"},
+      {{"batch", "d", "--jobs", "2.5"}, "--jobs needs a whole number from 1 to 1024"},
+      {{"batch", "d", "--jobs", "99999999999"}, "--jobs needs a whole number from 1 to 1024"},
+      {{"batch", "d", "--shard", "0/3"}, "--shard needs K/N with whole numbers 1 <= K <= N"},
+      {{"batch", "d", "--shard", "4/3"}, "--shard needs K/N with whole numbers 1 <= K <= N"},
+      {{"batch", "d", "--shard", "3"}, "--shard needs K/N with whole numbers 1 <= K <= N"},
+      {{"batch", "d", "--shard", "1/-2"}, "--shard needs K/N with whole numbers 1 <= K <= N"},
+      {{"batch", "d", "--summary"}, "option --summary needs a file name"},
+      {{"batch", "d", "--report", "r"}, "unknown option '--report'"},
+  };
+  for (const Case& c : mistakes) {
+    const CommandLine wrong = parse_command_line(c.args);
+    EXPECT_EQ(wrong.action, CommandLine::Action::Error) << c.error;
+    EXPECT_EQ(wrong.error, c.error);
+  }
+}
+
 TEST(CommandLine, ReplaceExtension) {
   EXPECT_EQ(replace_extension("/a/b.or6d", ".or6o"), "/a/b.or6o");
   EXPECT_EQ(replace_extension("/a.dir/b", ".or6o"), "/a.dir/b.or6o");
@@ -63,37 +107,7 @@ TEST(CommandLine, ReplaceExtension) {
   EXPECT_EQ(replace_extension("b.x.or6d", ".cpt"), "b.x.cpt");
 }
 
-// The program itself, as a batch user runs it.
-class OrvexProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("orvex-cli-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  // Runs orvex with the arguments; returns the exit status and the output.
-  int run(const std::string& args, std::string* output = nullptr) {
-    const std::string command = std::string(ORVEX_CLI) + " " + args + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string text;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) text += buffer.data();
-    const int status = pclose(pipe);
-    if (output != nullptr) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string copy_example() {
-    for (const char* name : {"pipe_pile_sand_over_clay.or6d", "pipe_pile_sand_over_clay.cpt"}) {
-      std::filesystem::copy_file(std::filesystem::path(ORVEX_EXAMPLES_DIR) / name, dir_ / name);
-    }
-    return (dir_ / "pipe_pile_sand_over_clay.or6d").string();
-  }
-
-  std::filesystem::path dir_;
-};
+using test::OrvexProgram;
 
 TEST_F(OrvexProgram, AnalysesTheExampleBesideIt) {
   const std::string project = copy_example();
@@ -114,6 +128,60 @@ TEST_F(OrvexProgram, StatusesOfFailedRuns) {
   EXPECT_NE(output.find("Usage: orvex run PROJECT.or6d"), std::string::npos);
   EXPECT_EQ(run("--help", &output), 0);
   EXPECT_NE(output.find("Exit status:"), std::string::npos);
+}
+
+// Without --quiet, the run ends with the ultimate capacity at the tip of
+// every selected method, the same numbers as the last row of each table of
+// the report, and the head settlement at the largest load.
+TEST_F(OrvexProgram, ShowsTheResultsAtAGlance) {
+  const std::string project = copy_example();
+  std::string output;
+  ASSERT_EQ(run("run '" + project + "'", &output), 0) << output;
+  const std::string report = read_file(dir_ / "pipe_pile_sand_over_clay.or6o");
+  // The last row of each capacity table: the line before the blank line
+  // that ends the table; its last word is the ultimate capacity.
+  const std::pair<const char*, const char*> tables[] = {
+      {"*  FED. HWY. METHOD  *", "FHWA"},     {"* ARMY CORPS METHOD  *", "USACE"},
+      {"*  LAMBDA 2 METHOD   *", "Revised Lambda"}, {"*  API RP-2A (1994)  *", "API RP-2A"},
+      {"(NGI) METHOD  *", "NGI"},             {"(MTD) METHOD  *", "ICP/MTD"},
+      {"(FUGRO) METHOD    *", "Fugro"},       {"(UWA) METHOD  *", "UWA"}};
+  for (const auto& [heading, name] : tables) {
+    const std::size_t at = report.find(heading);
+    ASSERT_NE(at, std::string::npos) << heading;
+    const std::size_t end = report.find("\n\n", report.find("CAPACITY", at));
+    const std::size_t begin = report.rfind('\n', end - 1) + 1;
+    std::istringstream row(report.substr(begin, end - begin));
+    std::string word;
+    std::string last;
+    while (row >> word) last = word;
+    EXPECT_NE(output.find(std::string("  ") + name), std::string::npos) << name;
+    const std::size_t line = output.find(std::string("  ") + name + " ");
+    ASSERT_NE(line, std::string::npos) << name;
+    EXPECT_NE(output.substr(line, output.find('\n', line) - line).find(" " + last + " kips"), std::string::npos)
+        << name << " should show " << last;
+  }
+  // The project's pile is 80 ft long with no stick-up: the tip is 80 ft
+  // below the ground.
+  EXPECT_NE(output.find("Ultimate compression capacity at the tip (80.00 ft)"), std::string::npos) << output;
+  // The head settlement at the largest load: the top movement of the last
+  // line of the report's load versus settlement curve (the largest load
+  // for this pile), in four significant digits.
+  const std::size_t curve = report.find("TOP  LOAD     TOP MOVEMENT");
+  ASSERT_NE(curve, std::string::npos);
+  std::istringstream points(report.substr(report.find("\n\n", curve) + 2));
+  double top_load = 0, top_movement = 0, tip_load = 0, tip_movement = 0, settlement = 0;
+  for (int i = 0; i < 9 && (points >> top_load >> top_movement >> tip_load >> tip_movement); ++i) {
+    settlement = top_movement;
+  }
+  const std::size_t shown = output.find("Pile-head settlement at the largest load");
+  ASSERT_NE(shown, std::string::npos) << output;
+  std::istringstream figure(output.substr(shown + std::string("Pile-head settlement at the largest load").size()));
+  double value = 0;
+  std::string unit;
+  ASSERT_TRUE(figure >> value >> unit) << output;
+  EXPECT_EQ(unit, "in");
+  // Both show four significant digits.
+  EXPECT_NEAR(value, settlement, 5e-4 * settlement);
 }
 
 }  // namespace
