@@ -581,7 +581,7 @@ void TMainForm::VisibleOffshoreColumns() {
   if (TTableForm* window = TableFormOf(layers)) window->Refill();
 }
 
-void TMainForm::OpenDataTable(TGridTable& table) { gui::ShowTable(table, *mdi_area_); }
+void TMainForm::ShowTable(TGridTable& table) { gui::ShowTable(table, *mdi_area_); }
 
 void TMainForm::UpdateCaption() { setWindowTitle(MainWindowCaption(document_.ProjectData().FileName)); }
 

@@ -114,14 +114,13 @@ class TMainForm : public QMainWindow, public DialogHost {
   // What the input dialogs ask of the main window (DialogHost).
   void OpenInEditor(const QString& path) override { EditFile(path); }
   void ShowPlot(TGraphPlot& plot) override;
-  void ShowTable(TGridTable& table) override { OpenDataTable(table); }
+  void ShowTable(TGridTable& table) override;
   // Opens an input dialog after the active child has committed.
   void OpenDialog(DialogKind kind);
   // Plot windows show the results of one project: they close before the
   // document or its results are replaced.
   void CloseResultWindows();
   QString BesideProject(const char* extension) const;
-  void OpenDataTable(TGridTable& table);
 
   DocumentContext document_;
   std::unique_ptr<PromptNotifier> notifier_;
