@@ -12,7 +12,7 @@
 #include "components/user_prompts.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/dialog_texts.h"
-#include "dialogs/prompts_notifier.h"
+#include "components/prompt_notifier.h"
 
 namespace orvex::shell::gui {
 
@@ -110,7 +110,7 @@ bool CptDataDialog::ReadEntries() {
 
 void CptDataDialog::Import(CptView view) {
   if (!ReadEntries()) return;
-  PromptsNotifier notifier(this);
+  PromptNotifier notifier(this);
   if (TGraphPlot* plot = state_.Import(view, notifier)) Host().ShowPlot(*plot);
 }
 

@@ -27,7 +27,7 @@
 #include "frame/display_name.h"
 #include "frame/frame_messages.h"
 #include "frame/product.h"
-#include "frame/prompt_notifier.h"
+#include "components/prompt_notifier.h"
 #include "frame/toolbar_icons.h"
 #include "plot/plot_form.h"
 #include "plot/plot_windows.h"

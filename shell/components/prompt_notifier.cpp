@@ -1,4 +1,4 @@
-#include "frame/prompt_notifier.h"
+#include "components/prompt_notifier.h"
 
 #include <QApplication>
 #include <QCursor>
