@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/pile_taper.h"
 #include "free_format_reader.h"
 #include "input_error.h"
 
@@ -84,7 +85,7 @@ class ProjectReader {
     p_.noncircular = p_.perimeter > kNoncircularPerimeter;
     if (p_.noncircular) {
       p_.inner_diameter = 0.0;
-      p_.outer_diameter = p_.perimeter * 1.0 / 3.1416;  // equivalent diameter
+      p_.outer_diameter = p_.perimeter * 1.0 / kPiToFourDecimals;  // equivalent diameter
     } else if (p_.outer_diameter <= 0.0) {
       fail("THE OUTSIDE DIAMETER (OR THE PERIMETER OF A NONCIRCULAR SECTION) MUST BE GREATER THAN 0.");
     } else if (p_.inner_diameter < 0.0 || p_.inner_diameter >= p_.outer_diameter) {
@@ -117,17 +118,29 @@ class ProjectReader {
     p_.pile_type = in_.read_integer("PILE TYPE");
     if (p_.pile_type < 1 || p_.pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
     p_.taper_angle = in_.read_real("ANGLE OF TAPER");
-    // A taper that closes the pile before its tip leaves no section to compute.
-    if (p_.taper_angle > 0.0 &&
-        p_.diameter_in_length_unit() - 2.0 * p_.embedded_length() * std::tan(p_.taper_angle * 0.01745) < 0.0) {
-      fail("THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD BE NEGATIVE.");
-    }
+    taper_check();
     p_.load_transfer_method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
     if (p_.load_transfer_method < 1 || p_.load_transfer_method > 9) {
       fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
     }
     p_.reserved = in_.read_integer("RESERVED VALUE");
     p_.tz_factor_option = in_.read_integer("T-Z FACTOR OPTION");
+  }
+
+  // A taper that closes the pile above its deepest node would give a
+  // perimeter or a tip area of 0 or less, which the sums cannot use.
+  void taper_check() {
+    const double depth = deepest_node_depth(p_.embedded_length(), p_.increment);
+    const double diameter = p_.diameter_in_length_unit();
+    if (taper_admissible(diameter, depth, p_.taper_angle)) return;
+    // Shown rounded down, so that any angle below the figure shown runs.
+    const double largest = std::floor(largest_admissible_taper_angle(diameter, depth) * 1e4) / 1e4;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD NOT BE POSITIVE; "
+                  "IT MUST BE SMALLER THAN %.4f DEGREES.",
+                  largest);
+    fail(text);
   }
 
   void method_flags_record() {

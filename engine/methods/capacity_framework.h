@@ -1,13 +1,11 @@
 #pragma once
 
+#include "common/legacy_constants.h"
 #include "method_context.h"
 #include "method_registry.h"
 #include "method_workspace.h"
 
 namespace orvex {
-
-// Degrees per radian to the precision the methods have always used.
-inline constexpr double kDegreesPerRadian = 57.2958;
 
 // Reference pressures (atmospheric) of the cone-based rules.
 inline constexpr double kPaFrictionKsf = 2.08855;

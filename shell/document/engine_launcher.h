@@ -67,10 +67,10 @@ class EngineLauncher {
   QString library_folder_;
 };
 
-// The taper check before a run: a tapered pile (timber, Raymond step-taper
-// or uniform taper, tapered monotube) computed by FHWA with a positive
-// taper angle must keep a tip diameter of at least 0; otherwise a warning
-// gives the largest angle and the result is false.
+// The taper check before a run, the engine's own rule: a pile with a
+// positive taper angle must keep a diameter above 0 down to its deepest
+// node (the engine applies the taper to every pile type and method);
+// otherwise a warning gives the largest angle and the result is false.
 bool ValidateRun(const ProjectFields& project, Notifier& notifier);
 
 // The eight lines of names.dat for a project file (an absolute path).

@@ -228,9 +228,11 @@ TEST(ProjectInput, BadInputStopsTheRunWithItsReason) {
        "LINE 5: THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP) MUST BE GREATER THAN 0."},
       {"increment", with_line(good, 7, "0 0 1 0 4 1 0"), "LINE 7: THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN 0."},
       {"pile type", with_line(good, 7, "0 1 8 0 4 1 0"), "LINE 7: THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7."},
-      // 12 in over 40 ft closes at 0.716 degrees: 1 ft - 80 ft * tan(0.8 deg) < 0.
+      // 12 in over 40 ft closes at atan(0.5 / 40) x 57.2958 = 0.0124994 x
+      // 57.2958 = 0.71616 degrees: 1 ft - 80 ft x tan(0.8 deg) < 0.
       {"taper angle", with_line(good, 7, "0 1 2 0.8 4 1 0"),
-       "LINE 7: THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD BE NEGATIVE."},
+       "LINE 7: THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD NOT BE POSITIVE; IT MUST BE "
+       "SMALLER THAN 0.7161 DEGREES."},
       {"load-transfer method", with_line(good, 7, "0 1 1 0 0 1 0"),
        "LINE 7: THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9."},
       {"profile bottom", with_line(good, 9, "61 0"),
