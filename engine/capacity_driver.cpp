@@ -1,5 +1,6 @@
 #include "capacity_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,20 @@ constexpr PointValue kInterpolated[] = {
     {&SoilPointRecord::bearing_factor, &SoilSegment::bearing_factor},
     {&SoilPointRecord::max_unit_friction_as_written, &SoilSegment::max_unit_friction_as_written},
 };
+
+// A layer's line extended below its lower point (a segment whose mid-depth
+// lies beyond the points that define it) can fall below 0. Strengths, cone
+// resistance, blow count, plasticity index, the layer's maxima and the
+// user's unit values cannot be negative: they are held at 0 here, where the
+// segment is built, so that no method ever sees a negative one. The yield
+// stress ratio of clay is left as it comes: the cone-based methods warn of
+// a negative one.
+void hold_at_zero(SoilSegment& s) {
+  double* const kept[] = {&s.su, &s.su_remolded, &s.qc, &s.plasticity_index, &s.max_unit_friction,
+                          &s.max_unit_bearing, &s.user_unit_friction, &s.user_end_bearing};
+  for (double* value : kept) *value = std::max(*value, 0.0);
+  if (s.soil_type != 2) s.b5 = std::max(s.b5, 0.0);  // the blow count of sand and silt
+}
 
 void reset(MethodWorkspace& ws) {
   ws.~MethodWorkspace();
@@ -263,6 +278,7 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
       s.user_unit_friction /= 1000.0;
       s.user_end_bearing /= 1000.0;
     }
+    hold_at_zero(s);
     z += dz;
   }
 

@@ -104,7 +104,8 @@ double cpt_value_at(const CptData& cpt, double depth) {
 double cone_resistance(const MethodContext& ctx, int j, double pa) {
   const SoilSegment& s = ctx.soil.segment(j);
   if (s.qc >= 0.00001) return s.qc;
-  if (ctx.cpt.count > 0) return cpt_value_at(ctx.cpt, s.top);
+  // A negative value among the CPT points is no cone resistance either.
+  if (ctx.cpt.count > 0) return std::max(cpt_value_at(ctx.cpt, s.top), 0.0);
   return 2.8 * s.blow_count() * pa;
 }
 
@@ -133,6 +134,12 @@ void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool ta
   const double taper = std::tan(ctx.pile.taper_angle / kDegreesPerRadian);
   const bool tapered = tapered_perimeter && ctx.pile.taper_angle > 0.0;
 
+  // No unit friction below 0 reaches the sum (a method's formula can give
+  // one, e.g. tan(phi - 5) of a sand with phi below 5 degrees).
+  for (int k = 1; k <= m; ++k) {
+    ws.unit_friction[k] = std::max(ws.unit_friction[k], 0.0);
+    ws.friction_limit[k] = std::max(ws.friction_limit[k], 0.0);
+  }
   ws.capped_friction[1] = std::min(ws.unit_friction[1], ws.friction_limit[1]);
   ws.side_resistance[1] = 0.0;
   ws.load_transfer[1] = 0.0;
@@ -191,6 +198,11 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
   }
   if (method.unit_end_bearing != nullptr) method.unit_end_bearing(ctx, ws);
   if (!method.own_inner_friction) default_inner_friction(ctx, ws);
+  // No unit end bearing or inner friction below 0 reaches the sums below.
+  for (int j = 1; j <= n; ++j) {
+    double* const unit_values[] = {&ws.q_top[j], &ws.q_bot[j], &ws.fi_top[j], &ws.fi_bot[j]};
+    for (double* value : unit_values) *value = std::max(*value, 0.0);
+  }
 
   // Wall force, inner plug friction and unplugged resistance at segment ends.
   // Fi[j] is the inner friction from the head to the top of segment j.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity_framework.h"
 #include "offshore_family.h"
 
 namespace orvex {
@@ -59,15 +60,14 @@ void icp_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
 }
 
 void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kIcpCode, "ICP/MTD END BEARING");
-  offshore_clay_end_bearing(ctx, ws, notes);
+  offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;
   const bool unplugged = ctx.project.plug_option == 2;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.soil_type > 1 + 0.000001) continue;
-    const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    const double qc = cone_resistance(ctx, j, pile.pa_bearing);
     double q;
     if (closed) {
       q = closed_end_sand_bearing(pile, qc);
@@ -79,7 +79,6 @@ void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
     ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
     ws.q_bot[j] = ws.q_top[j];
   }
-  notes.write_to_report();
 }
 
 }  // namespace orvex

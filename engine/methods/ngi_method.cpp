@@ -28,7 +28,7 @@ void sand_friction(MethodContext& ctx, MethodWorkspace& ws, int j, GuardNotes& n
   SoilSegment& s = ctx.soil.segment(j);
   const bool english = ctx.english();
   const double pa = english ? kPaFrictionKsf : kPaKpa;
-  const double qc = guarded_cone_resistance(ctx, j, pa, notes);
+  const double qc = cone_resistance(ctx, j, pa);
   const double tip_factor = ctx.pile.end_inner_diameter > kOpenEndedFriction ? 1.0 : 1.6;
   const double load_factor = ctx.tension() ? 1.0 : 1.3;
   const double material_factor = ctx.pile.pile_type == 2 || ctx.pile.pile_type == 3 ? 1.2 : 1.0;
@@ -125,7 +125,7 @@ void ngi_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.soil_type > 1 + 0.000001) continue;  // clay and silt keep 9 Su
-    const double qc = guarded_cone_resistance(ctx, j, pa, notes);
+    const double qc = cone_resistance(ctx, j, pa);
     const auto end_bearing = [&](double stress) {
       const double sigma = guarded_stress(stress, j, notes);
       // Dr = 0.4 ln(qc / (22 sqrt(pa sigma'))) tends to minus infinity as qc

@@ -13,7 +13,6 @@ namespace {
 const char* guard_text(Guard kind) {
   switch (kind) {
     case Guard::NegativeStress: return "NEGATIVE EFFECTIVE STRESS TAKEN AS 0.";
-    case Guard::NegativeConeResistance: return "NEGATIVE CONE RESISTANCE TAKEN AS 0.";
     case Guard::UndefinedSensitivity: return "CLAY SENSITIVITY UNDEFINED (SHEAR STRENGTH OF 0), TAKEN AS 1.";
     case Guard::NegativeYieldStressRatio: return "NEGATIVE YIELD STRESS RATIO TAKEN AS 0.";
     case Guard::StiffnessFloor:
@@ -77,15 +76,6 @@ OffshorePile make_offshore_pile(const MethodContext& ctx) {
   p.pa_bearing = p.english ? kPaBearingKsf : kPaKpa;
   p.delta_r = p.english ? 0.0007874 : 0.02;
   return p;
-}
-
-double guarded_cone_resistance(const MethodContext& ctx, int j, double pa, GuardNotes& notes) {
-  const double qc = cone_resistance(ctx, j, pa);
-  if (qc < 0.0) {
-    notes.note(Guard::NegativeConeResistance, j);
-    return 0.0;
-  }
-  return qc;
 }
 
 double guarded_stress(double sigma, int j, GuardNotes& notes) {

@@ -11,7 +11,6 @@ namespace orvex {
 // ratio, a stiffness denominator that changes sign.
 enum class Guard {
   NegativeStress,          // effective stress below 0 under a root or a power: taken as 0
-  NegativeConeResistance,  // qc below 0 (CPT point or blow count): taken as 0
   UndefinedSensitivity,    // Su or Su_r not above 0: Su / Su_r taken as 1
   NegativeYieldStressRatio,  // YSR below 0 under the power 0.42: taken as 0
   StiffnessFloor,          // ICP/MTD shear modulus beyond the fitted range of eta
@@ -73,10 +72,6 @@ struct OffshorePile {
 };
 
 OffshorePile make_offshore_pile(const MethodContext& ctx);
-
-// Cone resistance of segment j as the cone-based rules use it (the segment's
-// qc, the CPT points, or 2.8 N pa with the given pa), not below 0.
-double guarded_cone_resistance(const MethodContext& ctx, int j, double pa, GuardNotes& notes);
 
 // An effective stress that goes under a root or a fractional power: a
 // negative value (from a negative unit weight) is taken as 0.

@@ -22,12 +22,10 @@ constexpr double kMinClayHeightRatio = 8.0;
 
 // Clay and silt: tau_f = 0.8 sigma' Kc tan(delta) with
 // Kc = (2 - 0.625 log10(St)) YSR^0.42 (h / R_eq)^-0.2 (ICP/MTD clay rule).
-void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes,
-                   bool report_messages) {
+void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes) {
   const SoilSegment& s = ctx.soil.segment(j);
-  if (s.plasticity_index < 0.0 && report_messages) {
-    ctx.report.write("1X,'ERROR - NO DATA FOUND FOR PLASTIC INDEX.'");
-  }
+  // The plasticity index is never below 0 here (held where the segment is
+  // built); a missing one (0) takes the table's first angle, 34 degrees.
   const double delta = clay_interface_friction_angle(s.plasticity_index);
 
   // Silt carries no remolded strength in the project file: its sensitivity
@@ -66,16 +64,15 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
   GuardNotes notes(ctx, method_code, stage);
   const OffshorePile pile = make_offshore_pile(ctx);
   if (!pile.wall_has_area()) notes.note(Guard::WallWithoutArea, 0);
-  const bool report_messages = method_results_used(ctx.project, method_code);
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (!s.is_sand()) {
-      clay_friction(ctx, ws, pile, j, notes, report_messages);
+      clay_friction(ctx, ws, pile, j, notes);
       continue;
     }
     SandEnd end;
     end.segment = j;
-    end.qc = guarded_cone_resistance(ctx, j, pile.pa_friction, notes);
+    end.qc = cone_resistance(ctx, j, pile.pa_friction);
     end.sigma_bot = guarded_stress(s.sigma_bot, j, notes);
     end.height = pile.height_above_tip(s.top);
     end.tan_delta = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
@@ -90,7 +87,7 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
   notes.write_to_report();
 }
 
-void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes) {
+void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
   const int plug_option = ctx.project.plug_option;
   const bool drained = ctx.project.clay_drained == 1;
@@ -109,7 +106,7 @@ void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNot
   if (factor == 0.0) return;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     if (ctx.soil.segment(j).soil_type <= 1 + 0.000001) continue;
-    const double q = factor * guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    const double q = factor * cone_resistance(ctx, j, pile.pa_bearing);
     ws.q_top[j] = q;
     ws.q_bot[j] = q;
   }

@@ -39,7 +39,7 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
 // Unit end bearing of clay and silt (replacing 9 Su) from the cone
 // resistance by the closure of the section, the plug option and the
 // drained condition; an open section whose plug is computed keeps 9 Su.
-void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes);
+void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
 
 // Unit end bearing of sand by the ICP/MTD diameter rule, which Fugro uses
 // too: (1 - 0.5 log10(D / 36 mm)) qc for a closed-ended section and

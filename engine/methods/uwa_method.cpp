@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity_framework.h"
 #include "offshore_family.h"
 
 namespace orvex {
@@ -44,8 +45,7 @@ void uwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
 }
 
 void uwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kUwaCode, "UWA END BEARING");
-  offshore_clay_end_bearing(ctx, ws, notes);
+  offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;
   const double ar = closed ? 1.0 : area_ratio(pile);
@@ -54,12 +54,11 @@ void uwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.soil_type > 1 + 0.000001) continue;
-    const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    const double qc = cone_resistance(ctx, j, pile.pa_bearing);
     const double q = std::max((0.15 + 0.45 * ar) * qc, floor_factor * qc);
     ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
     ws.q_bot[j] = ws.q_top[j];
   }
-  notes.write_to_report();
 }
 
 }  // namespace orvex

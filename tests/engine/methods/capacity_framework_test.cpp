@@ -240,5 +240,22 @@ TEST_F(PlugTest, EnhancedEndSection) {
   EXPECT_NEAR(closed.method(MethodIndex::Api).end_bearing[31], kPluggedResistance, 1e-6);
 }
 
+// A formula can give a unit value below 0 from soil values that are not:
+// API friction Ko sigma' tan(phi - 5) of a sand with phi = 3 degrees, or the
+// end bearing Nq sigma' with Nq = -20. Neither reaches a sum.
+TEST(CapacityFramework, NoNegativeUnitValueReachesASum) {
+  SampleProject p = sand_project();
+  p.layers[0].top.friction_angle = p.layers[0].bottom_values.friction_angle = 3.0;
+  p.layers[0].top.nq = p.layers[0].bottom_values.nq = -20.0;
+  const EngineHarness h(p);
+  const MethodWorkspace& api = h.method(MethodIndex::Api);
+  EXPECT_LT(api.f_bot[20], 0.0);  // the formula's own value: 0.8 x 1.2 x tan(-2 deg)
+  for (int k = 1; k <= h.soil().node_count; ++k) {
+    EXPECT_EQ(api.capped_friction[k], 0.0) << k;
+    EXPECT_EQ(api.side_resistance[k], 0.0) << k;
+    EXPECT_EQ(api.end_bearing[k], 0.0) << k;
+  }
+}
+
 }  // namespace
 }  // namespace orvex

@@ -390,15 +390,15 @@ TEST(NgiGuards, NegativeStressesAreTakenAsZeroWithAWarning) {
   EXPECT_TRUE(contains(h.report(), "           (NGI END BEARING:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)"));
 }
 
-TEST(NgiGuards, NegativeCptValuesAreTakenAsZeroWithAWarning) {
+TEST(NgiGuards, NegativeCptValuesAreHeldAtZero) {
   // Two points: -20 ksf at 0 ft and +20 ksf at 20 ft, so the tops of
   // segments 1 to 10 (0 to 9 ft) have qc below 0.
   const EngineHarness h(sand_project(0.0), test::cpt_file_text(1, {{0.0, -20.0}, {20.0, 20.0}}));
-  // Segment 10 (top 9 ft): qc = -2 ksf, taken as 0: Dr = 0.200001, F_Dr = 0.0419012,
+  // Segment 10 (top 9 ft): qc = -2 ksf, held at 0: Dr = 0.200001, F_Dr = 0.0419012,
   //   f_bot = (9 / 40) * 2.08855 * 0.0419012 * (0.6 / 2.08855)^0.25 * 2.08 = 0.0299843.
   expect_near_relative(ngi(h).f_bot[10], 0.0299843, "f_bot(10) from the floor");
-  EXPECT_TRUE(contains(h.report(), " WARNING - NEGATIVE CONE RESISTANCE TAKEN AS 0.\n"
-                                   "           (NGI SIDE FRICTION:  10 SEGMENT(S), THE FIRST AT    0.00 FT.)"));
+  // Held where every method reads the cone resistance, as no value at all.
+  EXPECT_FALSE(contains(h.report(), "CONE RESISTANCE"));
 }
 
 TEST(NgiGuards, WritesNothingForAMethodWhoseResultsAreNotUsed) {

@@ -128,18 +128,16 @@ TEST(OffshoreClayFriction, InterpolatesDeltaBetweenRowsOfPlasticityIndex) {
   for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.479744, name_of(m));
 }
 
-TEST(OffshoreClayFriction, ANegativePlasticityIndexIsReportedPerSegmentAndTakes34Degrees) {
+TEST(OffshoreClayFriction, ANegativePlasticityIndexIsHeldAtZeroAndTakes34Degrees) {
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::plasticity_index, -5.0);
   p.only({7});  // only ICP/MTD is reported
   const EngineHarness h(p);
-  // One line per clay segment of the profile (50) for the one method reported.
-  int lines = 0;
-  for (const std::string& line : test::lines_of(h.report())) lines += line == " ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
-  EXPECT_EQ(lines, 50);
-  // delta = 34 degrees, tan = 0.674508: f_top = 0.8 * 1.25 * 1.642724 * 0.674508 = 1.108031.
+  // PI held at 0 where the segment is built: delta = 34 degrees, tan = 0.674508:
+  //   f_top = 0.8 * 1.25 * 1.642724 * 0.674508 = 1.108031.
+  EXPECT_EQ(h.soil().segment(11).plasticity_index, 0.0);
   for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 1.108031, name_of(m));
-  EXPECT_LT(h.report().rfind("PLASTIC INDEX"), h.report().find("IMPERIAL COLLEGE (MTD) METHOD"));
+  EXPECT_EQ(h.report().find("PLASTIC INDEX"), std::string::npos);
 }
 
 TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOne) {
