@@ -79,7 +79,9 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, int j, GuardNotes& n
     double remolded_ratio = 1.0;
     if (s.su > 0.0) {
       remolded_ratio = s.su_remolded / s.su;
-    } else {
+    } else if (s.su_remolded > 0.0) {
+      // A remolded strength without an undrained one is suspicious; one
+      // that was not given (0) is not.
       notes.note(Guard::UndefinedSensitivity, j);
     }
     inner = friction * remolded_ratio * tip_factor;

@@ -28,12 +28,14 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
   // built); a missing one (0) takes the table's first angle, 34 degrees.
   const double delta = clay_interface_friction_angle(s.plasticity_index);
 
-  // Silt carries no remolded strength in the project file: its sensitivity
-  // is 1. Clay without Su or Su_r gets 1 as well, with a warning.
+  // A remolded strength of 0 was not given (the shell writes 0 for every
+  // pile but a pipe, and silt carries none): the sensitivity is 1. Only a
+  // clay with a remolded strength but no undrained strength is suspicious:
+  // its sensitivity is taken as 1 with a warning.
   double sensitivity_term = 0.0;
   if (s.su > 0.0 && s.su_remolded > 0.0) {
     sensitivity_term = std::log10(s.su / s.su_remolded);
-  } else if (s.soil_type == 2) {
+  } else if (s.soil_type == 2 && s.su_remolded > 0.0) {
     notes.note(Guard::UndefinedSensitivity, j);
   }
   double ysr = s.yield_stress_ratio();

@@ -140,22 +140,20 @@ TEST(OffshoreClayFriction, ANegativePlasticityIndexIsHeldAtZeroAndTakes34Degrees
   EXPECT_EQ(h.report().find("PLASTIC INDEX"), std::string::npos);
 }
 
-TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOne) {
+TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOneWithoutAWarning) {
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::su_remolded, 0.0);
   const EngineHarness h(p);
-  // log10(Su / 0) has no value; St = 1: Kc = 2 * 1.789049 * 0.506808 = 1.813305,
+  // A remolded strength of 0 was not given; St = 1: Kc = 2 * 1.789049 * 0.506808 = 1.813305,
   //   f_top = 0.8 * 1.25 * 1.813305 * 0.363970 = 0.659989.
   for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.659989, name_of(m));
-  const std::string& report = h.report();
-  EXPECT_EQ(count_of(report, " WARNING - CLAY SENSITIVITY UNDEFINED (SHEAR STRENGTH OF 0), TAKEN AS 1.\n"), 3);
-  EXPECT_EQ(count_of(report, "           (ICP/MTD SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
-  EXPECT_EQ(count_of(report, "           (FUGRO SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
-  EXPECT_EQ(count_of(report, "           (UWA SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
+  EXPECT_EQ(count_of(h.report(), "WARNING"), 0);
 }
 
-TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOne) {
-  // Su = 0 and qc = 0 (so Su stays 0): log10(0 / Su_r) has no value.
+TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOneWithAWarning) {
+  // Su = 0 and qc = 0 (so Su stays 0) while Su_r is given: log10(0 / Su_r)
+  // has no value, and a remolded strength without an undrained one is
+  // suspicious.
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::su, 0.0);
   set_clay(p, &SoilValues::qc, 0.0);
