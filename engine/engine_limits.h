@@ -16,6 +16,10 @@ inline constexpr double kNoLimit = 9999999.0;
 // Maximum unit friction as written in the file that asks for the API table.
 inline constexpr double kApiFrictionTableMarker = 9999.0;
 
+// Depths compared across the project file agree to this relative
+// tolerance: the file holds soil depths with 8 significant digits.
+inline constexpr double kDepthRelativeTolerance = 1e-6;
+
 // Run status returned by the entry point.
 inline constexpr int kStatusCompleted = 0;
 inline constexpr int kStatusRefused = 1;     // profile too shallow, too many segments

@@ -213,7 +213,7 @@ class ProjectReader {
     const double last = p_.points[p_.soil_point_count - 1].depth;
     const double bottom = p_.profile_bottom_depth;
     // The shell writes the two with different numbers of digits.
-    if (std::fabs(bottom - last) > 1e-6 * std::max(1.0, std::fabs(last))) {
+    if (std::fabs(bottom - last) > kDepthRelativeTolerance * std::max(1.0, std::fabs(last))) {
       invalid(name_, profile_line_,
               "THE DEPTH OF THE BOTTOM OF THE PROFILE MUST BE THE DEPTH OF THE LAST SOIL POINT.");
     }

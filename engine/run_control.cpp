@@ -151,7 +151,10 @@ class Analysis {
 
     const UnitLabels& labels = unit_labels(project.units);
     const double required = project.required_soil_depth();
-    const double tolerance = 1e-9 * (required > 1.0 ? required : 1.0);
+    // The shell writes the profile bottom with 8 significant digits and the
+    // pile's lengths with 10: a profile as deep as required in the digits
+    // written is deep enough.
+    const double tolerance = kDepthRelativeTolerance * (required > 1.0 ? required : 1.0);
     if (project.points[project.soil_point_count - 1].depth < required - tolerance) {
       console_out_.write(
           "/,/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION',/,"
