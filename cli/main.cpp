@@ -9,7 +9,7 @@
 
 #include "command_line.h"
 #include "console.h"
-#include "engine_limits.h"
+#include "common/engine_contract.h"
 #include "run_control.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
       std::fputs(orvex::cli::kUsage, stdout);
       return 0;
     case CommandLine::Action::Version:
-      std::puts("orvex 2014.6.7");
+      std::printf("orvex %s\n", orvex::kProgramVersion);
       return 0;
     case CommandLine::Action::Error:
       std::fprintf(stderr, "orvex: %s\n\n%s", line.error.c_str(), orvex::cli::kUsage);

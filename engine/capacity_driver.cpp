@@ -50,7 +50,7 @@ void hold_at_zero(SoilSegment& s) {
   double* const kept[] = {&s.su, &s.su_remolded, &s.qc, &s.plasticity_index, &s.max_unit_friction,
                           &s.max_unit_bearing, &s.user_unit_friction, &s.user_end_bearing};
   for (double* value : kept) *value = std::max(*value, 0.0);
-  if (s.soil_type != 2) s.b5 = std::max(s.b5, 0.0);  // the blow count of sand and silt
+  if (s.soil_type != SoilType::Clay) s.b5 = std::max(s.b5, 0.0);  // the blow count of sand and silt
 }
 
 void reset(MethodWorkspace& ws) {
@@ -98,16 +98,17 @@ class Driver {
   void write_plot_header() {
     long long selected = 0;
     for (const MethodDefinition& m : methods_in_report_order()) {
-      if (p_.method_selected(m.code) && m.built()) ++selected;
+      if (p_.method_selected(m.code)) ++selected;
     }
-    plot_.write_free_integers({selected, rows_.count, static_cast<long long>(p_.units), p_.load_transfer_method});
+    plot_.write_free_integers({selected, rows_.count, static_cast<long long>(p_.units),
+                               static_cast<long long>(p_.load_transfer_method)});
   }
 
   void run_pass_one() {
     const MethodDefinition& general = method_by_index(MethodIndex::General);
     MethodWorkspace& general_ws = workspace(MethodIndex::General);
     reset(general_ws);
-    if (general.built() && has_user_values(soil_)) {
+    if (has_user_values(soil_)) {
       general.side_friction(ctx_, general_ws);
       if (p_.tension()) assemble_capacity(ctx_, general, general_ws);
       for (int k = 1; k <= soil_.node_count; ++k) {
@@ -119,13 +120,13 @@ class Driver {
     }
     // A selected general method without user values prints zeros, so that
     // the plot file holds as many blocks as its header counts.
-    if (general.built() && p_.method_selected(general.code)) print(general, general_ws);
+    if (p_.method_selected(general.code)) print(general, general_ws);
 
     constexpr MethodIndex kPassOne[] = {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda};
     for (MethodIndex index : kPassOne) compute(method_by_index(index));
     for (MethodIndex index : kPassOne) {
       const MethodDefinition& m = method_by_index(index);
-      if (m.built() && p_.method_selected(m.code)) print(m, workspace(index));
+      if (p_.method_selected(m.code)) print(m, workspace(index));
     }
   }
 
@@ -135,7 +136,7 @@ class Driver {
     for (MethodIndex index : kPassTwo) {
       const MethodDefinition& m = method_by_index(index);
       compute(m);
-      if (m.built() && p_.method_selected(m.code)) print(m, workspace(index));
+      if (p_.method_selected(m.code)) print(m, workspace(index));
     }
   }
 
@@ -144,7 +145,6 @@ class Driver {
   void compute(const MethodDefinition& m) {
     MethodWorkspace& ws = workspace(m.index);
     reset(ws);
-    if (!m.built()) return;
     if (soil_.segment_count > 0) {
       m.side_friction(ctx_, ws);
       assemble_capacity(ctx_, m, ws);
@@ -291,7 +291,7 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
   soil.node_count = static_cast<int>(m);
   for (int k = 1; k <= soil.node_count; ++k) {
     soil.nodes[k].depth = (k - 1) * dz;
-    soil.nodes[k].soil_type = segment_count > 0 ? soil.segment(soil.segment_above(soil.nodes[k].depth)).soil_type : 1;
+    soil.nodes[k].soil_type = segment_count > 0 ? soil.segment(soil.segment_above(soil.nodes[k].depth)).soil_type : SoilType::Sand;
   }
 }
 

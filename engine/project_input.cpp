@@ -115,14 +115,14 @@ class ProjectReader {
     p_.zero_friction_length = in_.read_real("ZERO FRICTION LENGTH");
     p_.increment = in_.read_real("INCREMENT OF PILE LENGTH");
     if (p_.increment <= 0.0) fail("THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN 0.");
-    p_.pile_type = in_.read_integer("PILE TYPE");
-    if (p_.pile_type < 1 || p_.pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
+    const int pile_type = in_.read_integer("PILE TYPE");
+    if (pile_type < 1 || pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
+    p_.pile_type = static_cast<PileType>(pile_type);
     p_.taper_angle = in_.read_real("ANGLE OF TAPER");
     taper_check();
-    p_.load_transfer_method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
-    if (p_.load_transfer_method < 1 || p_.load_transfer_method > 9) {
-      fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
-    }
+    const int method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
+    if (method < 1 || method > kMethodCount) fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
+    p_.load_transfer_method = static_cast<MethodCode>(method);
     p_.reserved = in_.read_integer("RESERVED VALUE");
     p_.tz_factor_option = in_.read_integer("T-Z FACTOR OPTION");
   }
@@ -168,7 +168,7 @@ class ProjectReader {
       std::snprintf(what, sizeof what, "THE SOIL TYPE OF SOIL POINT %d MUST BE 1, 2 OR 3.", index + 1);
       fail(what);
     }
-    point.soil_type = static_cast<int>(type);
+    point.soil_type = static_cast<SoilType>(static_cast<int>(type));
     point.ko = in_.read_real(label("LATERAL EARTH PRESSURE COEFFICIENT"));
     point.unit_weight = in_.read_real(label("EFFECTIVE UNIT WEIGHT"));
     point.friction_angle = in_.read_real(label("FRICTION ANGLE"));
@@ -188,7 +188,7 @@ class ProjectReader {
     point.bearing_factor = in_.read_real(label("REDUCTION FACTOR ON END BEARING"));
 
     // Sand and silt carry the SPT blow count in B4; it belongs in B5.
-    if (point.soil_type == 1 || point.soil_type == 3) {
+    if (point.soil_type == SoilType::Sand || point.soil_type == SoilType::Silt) {
       point.b5 = point.remolded_strength;
       point.remolded_strength = 0.0;
     }
@@ -236,7 +236,7 @@ class ProjectReader {
 
   void loading_record() {
     in_.begin_record();
-    p_.loading_type = in_.read_integer("TYPE OF LOADING");
+    p_.loading = in_.read_integer("TYPE OF LOADING") == 1 ? Loading::Tension : Loading::Compression;
     p_.tension_factor = in_.read_real("REDUCTION FACTOR FOR TENSION LOADING");
   }
 

@@ -263,6 +263,8 @@ bool read_run_control(RunFiles& files, Console& console) {
 
 }  // namespace
 
+RunFiles::RunFiles() { format_text(version, 12, kProgramVersion); }
+
 std::tm system_local_time() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

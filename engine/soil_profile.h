@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_limits.h"
+#include "project_codes.h"
 
 namespace orvex {
 
@@ -10,7 +11,7 @@ namespace orvex {
 struct SoilSegment {
   double top = 0.0;     // depth of the top, ft / m
   double bottom = 0.0;  // depth of the bottom
-  int soil_type = 1;    // 1 sand, 2 clay, 3 silt (of the upper soil point)
+  SoilType soil_type = SoilType::Sand;  // of the upper soil point
   double ko = 0.0;
   double unit_weight = 0.0;      // effective, lb/ft3 / kN/m3
   double friction_angle = 0.0;   // degrees
@@ -30,16 +31,18 @@ struct SoilSegment {
   double sigma_top = 0.0;          // effective vertical stress at the top
   double sigma_bot = 0.0;          // effective vertical stress at the bottom
 
-  bool is_sand() const { return soil_type <= 1; }
+  bool is_sand() const { return soil_type == SoilType::Sand; }
+  // Clay and silt alike: every rule for cohesive soil applies to both.
+  bool is_cohesive() const { return soil_type != SoilType::Sand; }
   // SPT blow count; clay points hold the yield stress ratio in its place.
-  double blow_count() const { return soil_type == 2 ? 0.0 : b5; }
+  double blow_count() const { return soil_type == SoilType::Clay ? 0.0 : b5; }
   double yield_stress_ratio() const { return b5; }
 };
 
 // A node of the embedded pile, every increment from the ground surface down.
 struct PileNode {
   double depth = 0.0;  // ft / m
-  int soil_type = 1;
+  SoilType soil_type = SoilType::Sand;
 };
 
 // The soil column and the pile nodes of one pass of the capacity driver.

@@ -33,7 +33,7 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   SoilProfile& soil = ctx.soil;
   for (int j = 1; j <= soil.segment_count; ++j) {
     SoilSegment& s = soil.segment(j);
-    if (s.soil_type <= 1) {
+    if (s.is_sand()) {
       const double t = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
       ws.f_top[j] = s.ko * s.sigma_top * t;
       ws.f_bot[j] = s.ko * s.sigma_bot * t;
@@ -59,7 +59,7 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
       ws.friction_limit[k] = kNoLimit;
       continue;
     }
-    if (s.soil_type <= 1 && s.max_unit_friction_as_written == kApiFrictionTableMarker) {
+    if (s.is_sand() && s.max_unit_friction_as_written == kApiFrictionTableMarker) {
       s.max_unit_friction = api_limiting_friction(s.friction_angle, ctx.english());
     }
     ws.friction_limit[k] = s.max_unit_friction;
@@ -74,7 +74,7 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
 void api_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
+    if (s.is_cohesive()) continue;
     const double limit = s.max_unit_bearing == kNoLimit ? api_limiting_end_bearing(s.friction_angle, ctx.english())
                                                         : s.max_unit_bearing;
     ws.q_top[j] = std::min(s.nq * s.sigma_top, limit);

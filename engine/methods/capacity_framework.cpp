@@ -13,10 +13,10 @@ namespace {
 constexpr double kQuarterPi = 0.7853975;
 
 // Unit weights of the pile material and of water (kcf / kN/m3).
-double pile_unit_weight(int pile_type, bool english) {
+double pile_unit_weight(PileType pile_type, bool english) {
   switch (pile_type) {
-    case 2: return english ? 0.05 : 7.854;   // timber
-    case 3: return english ? 0.15 : 23.563;  // precast concrete
+    case PileType::Timber: return english ? 0.05 : 7.854;
+    case PileType::PrecastConcrete: return english ? 0.15 : 23.563;
     default: return english ? 0.49 : 76.97;  // steel
   }
 }
@@ -35,7 +35,7 @@ double clay_alpha(double su, double sigma_bot) {
 void default_inner_friction(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1) {
+    if (s.is_cohesive()) {
       const double f = clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
       ws.fi_top[j] = f;
       ws.fi_bot[j] = f;
@@ -186,12 +186,11 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
   const double dz = ctx.dz();
   const double unit = pile.per_length_unit();
   const bool english = ctx.english();
-  const int plug_option = ctx.project.plug_option;
 
   // Unit end bearing: 9 Su for clay and silt, then the method's own rule.
   for (int j = 1; j <= n; ++j) {
     const SoilSegment& s = soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) {
+    if (s.is_cohesive()) {
       ws.q_top[j] = 9.0 * s.su;
       ws.q_bot[j] = 9.0 * s.su;
     }
@@ -217,7 +216,7 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
   const double pa = english ? kPaBearingKsf : kPaKpa;
   inner[1] = 0.0;
   for (int j = 1; j <= n; ++j) {
-    const bool cohesive = soil.segment(j).soil_type > 1;
+    const bool cohesive = soil.segment(j).is_cohesive();
     if (wall_bears_qc) {
       const double qc = cone_resistance(ctx, j, pa);
       wall_force_top[j] = qc * wall_area;
@@ -230,7 +229,7 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
     const double fi_bot = cohesive ? ws.fi_top[j] : ws.fi_bot[j];
     inner[j + 1] = inner[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * 3.14159 * pile.end_inner_diameter / unit;
   }
-  const bool with_inner = plug_option != 2;
+  const bool with_inner = !ctx.project.declared_unplugged();
   double unplugged_top[kMaxSegments + 1];
   double unplugged_bot[kMaxSegments + 1];
   for (int j = 1; j <= n; ++j) {
@@ -290,10 +289,10 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
     } else if (unplugged - plugged <= 0.000001) {
       end_bearing = unplugged;
       status = plugged_by_end_section ? kPlugged : kUnplugged;
-      if (plug_option == 1) {
+      if (ctx.project.declared_plugged()) {
         end_bearing = plugged;
         status = kPlugged;
-      } else if (plug_option == 2) {
+      } else if (ctx.project.declared_unplugged()) {
         status = kUnplugged;
       }
     } else {

@@ -20,7 +20,7 @@ constexpr double kSoftClaySuKsf = 0.8;
 // The adhesion chart of the profile, chosen at the first clay or silt
 // segment below the top segment: the soil of the segment above decides.
 TomlinsonCase tomlinson_case(const SoilSegment& above, bool english) {
-  if (above.soil_type < 1 + 1e-10) return TomlinsonCase::SandOverStiffClay;
+  if (above.is_sand()) return TomlinsonCase::SandOverStiffClay;
   const double su_ksf = english ? above.su : above.su / kKpaPerKsf;
   return su_ksf < kSoftClaySuKsf ? TomlinsonCase::SoftClayOverStiffClay : TomlinsonCase::StiffClay;
 }
@@ -56,7 +56,7 @@ double fhwa_displacement_volume(const PileGeometry& pile, double bottom_depth) {
       area = here * here * 3.14159 * 0.25;
     }
   }
-  if (pile.pile_type == 6 && pile.tip_area > 0.000001) area = pile.tip_area;
+  if (pile.pile_type == PileType::HPile && pile.tip_area > 0.000001) area = pile.tip_area;
   return pile.english ? area : area / kSquareMetresPerSquareFoot;
 }
 
@@ -77,7 +77,7 @@ void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   TomlinsonCase profile = TomlinsonCase::StiffClay;
   for (int j = 1; j <= n; ++j) {
     const SoilSegment& s = soil.segment(j);
-    if (s.soil_type <= 1) {
+    if (s.is_sand()) {
       // Nordlund: K_delta C_F sigma' sin(delta + omega) / cos(omega).
       const double volume = fhwa_displacement_volume(pile, s.bottom);
       const double phi = s.friction_angle;
@@ -115,7 +115,7 @@ void fhwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   const double ksf_or_kpa = ctx.english() ? kKsfPerTsf : kKsfPerTsf * kKpaPerKsf;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
+    if (s.is_cohesive()) continue;
     const double phi = s.friction_angle;
     const double factor = tip_coefficient(phi, embedment) * tip_bearing_factor(phi);
     const double limit = std::min(limiting_tip_resistance_tsf(phi) * ksf_or_kpa, s.max_unit_bearing);

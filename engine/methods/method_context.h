@@ -11,7 +11,7 @@ namespace orvex {
 // from the project input.
 struct PileGeometry {
   bool english = true;
-  int pile_type = 1;
+  PileType pile_type = PileType::SteelPipe;
   double diameter = 0.0;            // D, in / mm (equivalent diameter when noncircular)
   double inner_diameter = 0.0;      // ID, in / mm
   double end_inner_diameter = 0.0;  // ID of the enhanced end section, in / mm

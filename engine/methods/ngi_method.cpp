@@ -10,8 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr int kNgiCode = 6;
-
 // An inside diameter (in / mm) above this makes the pile open-ended for the
 // friction rules; the end-bearing rule counts a section closed up to 0.0001.
 constexpr double kOpenEndedFriction = 0.00001;
@@ -31,7 +29,9 @@ void sand_friction(MethodContext& ctx, MethodWorkspace& ws, int j, GuardNotes& n
   const double qc = cone_resistance(ctx, j, pa);
   const double tip_factor = ctx.pile.end_inner_diameter > kOpenEndedFriction ? 1.0 : 1.6;
   const double load_factor = ctx.tension() ? 1.0 : 1.3;
-  const double material_factor = ctx.pile.pile_type == 2 || ctx.pile.pile_type == 3 ? 1.2 : 1.0;
+  const bool concrete_or_timber =
+      ctx.pile.pile_type == PileType::Timber || ctx.pile.pile_type == PileType::PrecastConcrete;
+  const double material_factor = concrete_or_timber ? 1.2 : 1.0;
   // Friction grows linearly towards the tip; L > 0 (the reader refuses
   // other piles).
   const double depth_ratio = s.top / ctx.pile.length;
@@ -108,7 +108,7 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, int j, GuardNotes& n
 }  // namespace
 
 void ngi_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kNgiCode, "NGI SIDE FRICTION");
+  GuardNotes notes(ctx, MethodCode::Ngi, "NGI SIDE FRICTION");
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     if (ctx.soil.segment(j).is_sand()) {
       sand_friction(ctx, ws, j, notes);
@@ -121,12 +121,12 @@ void ngi_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
 }
 
 void ngi_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kNgiCode, "NGI END BEARING");
+  GuardNotes notes(ctx, MethodCode::Ngi, "NGI END BEARING");
   const double pa = ctx.english() ? kPaBearingKsf : kPaKpa;
   const bool closed = ctx.pile.end_inner_diameter <= kClosedEndBearing;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;  // clay and silt keep 9 Su
+    if (s.is_cohesive()) continue;  // clay and silt keep 9 Su
     const double qc = cone_resistance(ctx, j, pa);
     const auto end_bearing = [&](double stress) {
       const double sigma = guarded_stress(stress, j, notes);

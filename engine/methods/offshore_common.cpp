@@ -25,12 +25,12 @@ const char* guard_text(Guard kind) {
 
 }  // namespace
 
-bool method_results_used(const ProjectInput& project, int method_code) {
-  return project.method_selected(method_code) || project.load_transfer_method == method_code;
+bool method_results_used(const ProjectInput& project, MethodCode method) {
+  return project.method_selected(method) || project.load_transfer_method == method;
 }
 
-GuardNotes::GuardNotes(const MethodContext& ctx, int method_code, const char* stage)
-    : ctx_(ctx), reported_(method_results_used(ctx.project, method_code)), stage_(stage) {}
+GuardNotes::GuardNotes(const MethodContext& ctx, MethodCode method, const char* stage)
+    : ctx_(ctx), reported_(method_results_used(ctx.project, method)), stage_(stage) {}
 
 void GuardNotes::note(Guard kind, int segment) {
   Entry& e = entries_[static_cast<int>(kind)];

@@ -27,7 +27,7 @@ enum class Guard {
 class GuardNotes {
  public:
   // `stage` names the method and its stage, e.g. "ICP/MTD SIDE FRICTION".
-  GuardNotes(const MethodContext& ctx, int method_code, const char* stage);
+  GuardNotes(const MethodContext& ctx, MethodCode method, const char* stage);
 
   // A guard applied in segment j (1-based); j = 0 for a pile property.
   void note(Guard kind, int segment);
@@ -51,7 +51,7 @@ class GuardNotes {
 
 // True when the method of this code has its table printed or drives the
 // load-transfer curves, so that its messages belong in the report.
-bool method_results_used(const ProjectInput& project, int method_code);
+bool method_results_used(const ProjectInput& project, MethodCode method);
 
 // The pile as the cone-based rules see it, in inches (English) or
 // millimetres (S.I.), with the reference pressures of the rules.

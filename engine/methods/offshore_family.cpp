@@ -35,7 +35,7 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
   double sensitivity_term = 0.0;
   if (s.su > 0.0 && s.su_remolded > 0.0) {
     sensitivity_term = std::log10(s.su / s.su_remolded);
-  } else if (s.soil_type == 2 && s.su_remolded > 0.0) {
+  } else if (s.soil_type == SoilType::Clay && s.su_remolded > 0.0) {
     notes.note(Guard::UndefinedSensitivity, j);
   }
   double ysr = s.yield_stress_ratio();
@@ -61,9 +61,9 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
 
 double clay_interface_friction_angle(double plasticity_index) { return kInterfaceFrictionAngle(plasticity_index); }
 
-void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_code, const char* stage,
+void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
                             SandFrictionRule sand_rule) {
-  GuardNotes notes(ctx, method_code, stage);
+  GuardNotes notes(ctx, method, stage);
   const OffshorePile pile = make_offshore_pile(ctx);
   if (!pile.wall_has_area()) notes.note(Guard::WallWithoutArea, 0);
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
@@ -91,23 +91,23 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
 
 void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
-  const int plug_option = ctx.project.plug_option;
-  const bool drained = ctx.project.clay_drained == 1;
+  const bool plugged = ctx.project.declared_plugged();
+  const bool drained = ctx.project.drained_clay();
   const bool closed = pile.inner_diameter < 0.000001;
   // Unit end bearing as a multiple of qc; 0 keeps the 9 Su of the assembly.
   double factor = 0.0;
-  if (closed || plug_option == 1) {
-    if (plug_option == 1) {
+  if (closed || plugged) {
+    if (plugged) {
       factor = drained ? 0.65 : 0.4;
     } else {
       factor = drained ? 1.3 : 0.8;
     }
-  } else if (plug_option == 2) {
+  } else if (ctx.project.declared_unplugged()) {
     factor = drained ? 1.6 : 1.0;
   }
   if (factor == 0.0) return;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
-    if (ctx.soil.segment(j).soil_type <= 1 + 0.000001) continue;
+    if (ctx.soil.segment(j).is_sand()) continue;
     const double q = factor * cone_resistance(ctx, j, pile.pa_bearing);
     ws.q_top[j] = q;
     ws.q_bot[j] = q;

@@ -33,7 +33,7 @@ double clay_interface_friction_angle(double plasticity_index);
 // clay and silt segments, `sand_rule` at both ends of sand segments (the
 // inner pair equal to the outer pair in both), then the unlimited node
 // stage. Warnings go to the report under `stage`.
-void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_code, const char* stage,
+void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
                             SandFrictionRule sand_rule);
 
 // Unit end bearing of clay and silt (replacing 9 Su) from the cone

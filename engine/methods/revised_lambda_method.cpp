@@ -61,7 +61,7 @@ void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= n; ++j) {
     SoilSegment& s = soil.segment(j);
     if (s.ko == 0.0) s.ko = 1.0;
-    strength[j] = s.soil_type <= 1
+    strength[j] = s.is_sand()
                       ? s.ko * 0.5 * (s.sigma_top + s.sigma_bot) * std::tan(s.friction_angle / kDegreesPerRadian)
                       : s.su;
   }

@@ -31,7 +31,7 @@ void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws);
 void usace_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
 
 // Interface friction angle delta / phi of a pile type.
-double usace_delta_ratio(int pile_type);
+double usace_delta_ratio(PileType pile_type);
 
 // Adhesion factor of clay at Su (ksf / kPa).
 double usace_adhesion(double su, bool english);

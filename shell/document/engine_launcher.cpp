@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/engine_contract.h"
 #include "common/pile_taper.h"
 #include "components/number_text.h"
 #include "document/atomic_save.h"
@@ -42,10 +43,6 @@ constexpr int kProjectFileDigits = 10;
 // A perimeter above this makes the section noncircular for the engine.
 constexpr double kNoncircularPerimeter = 1e-10;
 
-// The engine reads a path of names.dat up to this many bytes.
-constexpr qsizetype kMaxEnginePathBytes = 4096;
-// Program version on line 1 of names.dat, shown in the report banner.
-constexpr char kVersionText[] = "2014.6.7";
 
 // The engine's report texts that lead to the reason of a refused run.
 constexpr char kCannotProceed[] = "*** ERROR - THE ANALYSIS CANNOT PROCEED.";
@@ -171,7 +168,7 @@ QStringList ReasonOfRun(const QString& report, const FileIdentity& before) {
 
 void CheckEnginePath(const QString& path) {
   const QByteArray bytes = QFile::encodeName(path);
-  const bool fits = !bytes.isEmpty() && bytes.size() <= kMaxEnginePathBytes && !bytes.contains('\n') &&
+  const bool fits = !bytes.isEmpty() && bytes.size() <= orvex::kMaxPathLength && !bytes.contains('\n') &&
                     !bytes.contains('\r') && bytes.back() != ' ' && bytes.back() != '\t';
   if (!fits) throw FileError(messages::ErrorWritingFileNames());
 }
@@ -206,7 +203,7 @@ QByteArray RunControlText(const QString& project_path) {
                              ChangeFileExt(project_path, QLatin1String(kCptExtension))};
   for (const QString& path : paths) CheckEnginePath(path);
   TextLines out;
-  out.Line(QLatin1String(kVersionText));
+  out.Line(QLatin1String(orvex::kProgramVersion));
   // Identification lines: read and not used by the engine.
   out.Line(QStringLiteral("ORVEX6"));
   out.Line(QStringLiteral("Analysis of a driven pile under axial load"));

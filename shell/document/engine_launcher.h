@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/engine_contract.h"
 #include "document/program_data.h"
 
 namespace orvex::shell {
@@ -47,7 +48,7 @@ class EngineLauncher {
   static constexpr char kLibraryFile[] = "ORVEX2014_DLL.so";
   static constexpr char kEntryPoint[] = "_IORVEX";
   static constexpr char kRunControlFile[] = "names.dat";
-  static constexpr int kAnalysisRequest = 6;
+  static constexpr int kAnalysisRequest = orvex::kAnalysisRequest;
 
   EngineLauncher(DocumentContext& context, Notifier& notifier);
 

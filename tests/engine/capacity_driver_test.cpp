@@ -108,20 +108,20 @@ TEST(SoilProfile, SegmentsInterpolateAtMidDepth) {
   const SoilProfile& soil = h.soil();
   ASSERT_EQ(soil.segment_count, 60);
   EXPECT_EQ(soil.node_count, 41);
-  EXPECT_EQ(soil.segment(1).soil_type, 2);
+  EXPECT_EQ(soil.segment(1).soil_type, SoilType::Clay);
   // Su at mid-depth 0.5 ft: 1000 + 1000 / 10.5 * 0.5 lb/ft2.
   EXPECT_NEAR(soil.segment(1).su, (1000.0 + 1000.0 / 10.5 * 0.5) / 1000.0, 1e-12);
   // Segment 11 (10 to 11 ft) still belongs to the clay pair: its mid-depth
   // 10.5 ft lies on the clay layer's bottom.
-  EXPECT_EQ(soil.segment(11).soil_type, 2);
+  EXPECT_EQ(soil.segment(11).soil_type, SoilType::Clay);
   EXPECT_NEAR(soil.segment(11).su, 2.0, 1e-12);
-  EXPECT_EQ(soil.segment(12).soil_type, 1);
+  EXPECT_EQ(soil.segment(12).soil_type, SoilType::Sand);
   EXPECT_EQ(soil.segment(11).blow_count(), 0.0);  // clay holds its YSR in that place
   // Effective stress: 50 lb/ft3 over 11 ft, then sand.
   EXPECT_NEAR(soil.segment(12).sigma_top, 0.55, 1e-12);
   EXPECT_NEAR(soil.segment(12).sigma_bot, 0.61, 1e-12);
-  EXPECT_EQ(soil.nodes[12].soil_type, 2);  // 11 ft: the bottom of segment 11
-  EXPECT_EQ(soil.nodes[13].soil_type, 1);
+  EXPECT_EQ(soil.nodes[12].soil_type, SoilType::Clay);  // 11 ft: the bottom of segment 11
+  EXPECT_EQ(soil.nodes[13].soil_type, SoilType::Sand);
 }
 
 TEST(CapacityTables, HeadingRowsAndPlotBlock) {

@@ -67,7 +67,7 @@ TEST(ProjectInput, RecordsSpreadOverLinesReadAsOneLine) {
   const ProjectInput a = read(text);
   const ProjectInput b = read(spread);
   EXPECT_EQ(b.pile_type, a.pile_type);
-  EXPECT_EQ(b.load_transfer_method, 4);
+  EXPECT_EQ(b.load_transfer_method, MethodCode::Api);
   EXPECT_EQ(b.tz_factor_option, 0);
   EXPECT_EQ(b.profile_bottom_depth, 60.0);
   EXPECT_EQ(b.section_area, 0.0);

@@ -88,7 +88,7 @@ TEST(FhwaMethod, StraightClosedPipeInSand) {
 TEST(FhwaMethod, DisplacementVolumeBySection) {
   // A pile without an enhanced end section carries its own inside diameter
   // over the whole length (the reader's substitution).
-  const auto pile = [](bool english, int type, double d, double id, double end_length, double end_id,
+  const auto pile = [](bool english, PileType type, double d, double id, double end_length, double end_id,
                        double tip_area) {
     PileGeometry g;
     g.english = english;
@@ -107,17 +107,17 @@ TEST(FhwaMethod, DisplacementVolumeBySection) {
     double volume;  // ft3/ft
   } cases[] = {
       // Open 24 in pipe, 22.5 in inside: (576 - 506.25) * 3.14159 * 0.25 / 144.
-      {"open pipe", pile(true, 1, 24.0, 22.5, 40.0 - 1e-7, 22.5, 0.0), 0.3804269141},
+      {"open pipe", pile(true, PileType::SteelPipe, 24.0, 22.5, 40.0 - 1e-7, 22.5, 0.0), 0.3804269141},
       // The same pipe closed by its end section: 2^2 * 3.1416 * 0.25.
-      {"pipe with a closed end section", pile(true, 1, 24.0, 22.5, 5.0, 0.0, 0.0), 3.1416},
+      {"pipe with a closed end section", pile(true, PileType::SteelPipe, 24.0, 22.5, 5.0, 0.0, 0.0), 3.1416},
       // S.I. 609.6 / 571.5 mm: (0.6096^2 - 0.5715^2) * 3.14159 * 0.25 / 0.0929.
-      {"open pipe, S.I.", pile(false, 1, 609.6, 571.5, 40.0 - 1e-7, 571.5, 0.0), 0.3804393629},
+      {"open pipe, S.I.", pile(false, PileType::SteelPipe, 609.6, 571.5, 40.0 - 1e-7, 571.5, 0.0), 0.3804393629},
       // H-pile: its tip area, 0.25 ft2.
-      {"H-pile with tip area", pile(true, 6, 15.27887, 0.0, 40.0 - 1e-7, 0.0, 0.25), 0.25},
+      {"H-pile with tip area", pile(true, PileType::HPile, 15.27887, 0.0, 40.0 - 1e-7, 0.0, 0.25), 0.25},
       // Square concrete pile, perimeter 48 in (equivalent diameter
       // 48 / 3.1416 = 15.27887 in): a closed section displaces the circle of
       // that diameter, 1.273236567 ft3/ft, its tip area notwithstanding.
-      {"noncircular concrete", pile(true, 3, 48.0 / 3.1416, 0.0, 40.0 - 1e-7, 0.0, 1.0), 1.273236567},
+      {"noncircular concrete", pile(true, PileType::PrecastConcrete, 48.0 / 3.1416, 0.0, 40.0 - 1e-7, 0.0, 1.0), 1.273236567},
   };
   for (const Case& c : cases) EXPECT_NEAR(fhwa_displacement_volume(c.geometry, 10.0), c.volume, 1e-9) << c.what;
 }

@@ -56,13 +56,13 @@ TEST(UsaceMethod, ChartsAndRulesAtTheirEnds) {
       {"adhesion Su 24 kPa", usace_adhesion(24.0, false), 1.0},
       {"adhesion Su 48 kPa: 1 - 0.5 * 24 / 48", usace_adhesion(48.0, false), 0.75},
       {"adhesion Su 72 kPa", usace_adhesion(72.0, false), 0.5},
-      {"delta/phi steel pipe", usace_delta_ratio(1), 0.75},
-      {"delta/phi timber", usace_delta_ratio(2), 0.9},
-      {"delta/phi precast concrete", usace_delta_ratio(3), 0.95},
-      {"delta/phi step-taper", usace_delta_ratio(4), 0.75},
-      {"delta/phi uniform taper", usace_delta_ratio(5), 0.75},
-      {"delta/phi H-pile", usace_delta_ratio(6), 0.875},
-      {"delta/phi monotube", usace_delta_ratio(7), 0.75},
+      {"delta/phi steel pipe", usace_delta_ratio(PileType::SteelPipe), 0.75},
+      {"delta/phi timber", usace_delta_ratio(PileType::Timber), 0.9},
+      {"delta/phi precast concrete", usace_delta_ratio(PileType::PrecastConcrete), 0.95},
+      {"delta/phi step-taper", usace_delta_ratio(PileType::RaymondStepTaper), 0.75},
+      {"delta/phi uniform taper", usace_delta_ratio(PileType::RaymondUniformTaper), 0.75},
+      {"delta/phi H-pile", usace_delta_ratio(PileType::HPile), 0.875},
+      {"delta/phi monotube", usace_delta_ratio(PileType::TaperedMonotube), 0.75},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-12) << c.what;
 }

@@ -155,7 +155,7 @@ TEST(ElementIteration, ConvergedElementOfAShortElasticPile) {
   auto curves = std::make_unique<LoadTransferCurves>();
   curves->count = 1;
   curves->curve[0] = api_sand(frame, 60.0, 2.0);
-  shape_qw_curve(frame, 4800.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 4800.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(3e7, 120.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 1, *results);
@@ -184,7 +184,7 @@ TEST(ElementIteration, RigidPileOfTwoElementsCarriesTheShaftLoad) {
   curves->count = 2;
   curves->curve[0] = api_sand(frame, 0.0, 1.0);
   curves->curve[1] = api_sand(frame, 240.0, 1.0);
-  shape_qw_curve(frame, 0.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 0.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(1e15, 240.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 2, *results);
@@ -289,7 +289,7 @@ TEST(ElementIteration, AStoppedTipMovementIsReportedAndTheOthersGoOn) {
   auto curves = std::make_unique<LoadTransferCurves>();
   curves->count = 1;
   curves->curve[0] = api_sand(frame, 60.0, 2.0);
-  shape_qw_curve(frame, 4800.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 4800.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(1e-310, 120.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 3, *results);

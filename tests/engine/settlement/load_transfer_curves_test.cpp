@@ -38,7 +38,7 @@ SettlementInput resistance(int nodes, double dz, F value) {
   return input;
 }
 
-SoilPointRecord point(double depth, int soil_type, double phi) {
+SoilPointRecord point(double depth, SoilType soil_type, double phi) {
   SoilPointRecord p;
   p.depth = depth;
   p.soil_type = soil_type;
@@ -220,7 +220,7 @@ TEST(QwCurve, ApiTipCurveInFractionsOfTheDiameter) {
   const double w[] = {0, 0.012, 0.024, 0.048, 0.312, 1.008, 1.752, 2.4, 3.6, 4.8};
   const double q[] = {0, 6250, 12500, 25000, 50000, 75000, 90000, 100000, 100000, 100000};
   QwCurve curve;
-  shape_qw_curve(english_frame(24.0), 100000.0, 2, 0.0, curve);
+  shape_qw_curve(english_frame(24.0), 100000.0, SoilType::Clay, 0.0, curve);
   for (int p = 0; p < kCurvePoints; ++p) {
     EXPECT_NEAR(curve.w[p], w[p], 1e-12) << p;
     EXPECT_NEAR(curve.q[p], q[p], 1e-9) << p;
@@ -242,16 +242,16 @@ TEST(QwCurve, NormalizedSandTipFollowsAPowerOfTheMovement) {
   // The load is not cut at Qp.
   struct Case {
     double phi;
-    int tip_soil;
+    SoilType tip_soil;
     double at_point5;
     double at_point10;
   };
   const Case cases[] = {
-      {30.0, 1, 204.1241, 1290.9944},
-      {31.0, 1, 204.1241, 1290.9944},  // 31 still takes the square root
-      {35.0, 1, 347.0481, 1185.4292},
-      {40.0, 1, 451.8010, 1136.2194},
-      {30.0, 3, 204.1241, 1290.9944},  // silt as sand
+      {30.0, SoilType::Sand, 204.1241, 1290.9944},
+      {31.0, SoilType::Sand, 204.1241, 1290.9944},  // 31 still takes the square root
+      {35.0, SoilType::Sand, 347.0481, 1185.4292},
+      {40.0, SoilType::Sand, 451.8010, 1136.2194},
+      {30.0, SoilType::Silt, 204.1241, 1290.9944},  // silt as sand
   };
   for (const Case& c : cases) {
     QwCurve curve;
@@ -269,7 +269,7 @@ TEST(QwCurve, NormalizedClayTipIsCutAtTheEndBearing) {
   // Qp = 1000 lb: w = 0.05 -> 228.2177; w = 0.5 -> 721.6878; w = 1.0 ->
   // 1020.62, cut to 1000; w = 2.0 -> 1000.
   QwCurve curve;
-  shape_qw_curve(english_frame(24.0, CurveFamily::Normalized), 1000.0, 2, 40.0, curve);
+  shape_qw_curve(english_frame(24.0, CurveFamily::Normalized), 1000.0, SoilType::Clay, 40.0, curve);
   EXPECT_NEAR(curve.q[4], 228.2177, 1e-4);
   EXPECT_NEAR(curve.q[7], 721.6878, 1e-4);
   EXPECT_NEAR(curve.q[8], 1000.0, 1e-9);
@@ -280,7 +280,7 @@ TEST(QwCurve, NormalizedMovementsInSiAreInchesOver3937) {
   // D = 0.6 m, wref = 0.03 m; w = 0.05 / 39.37 = 0.00127000 m:
   // Qp (0.00127000 / 0.03)^0.5 = 0.2057509 Qp with Qp = 500 kN.
   QwCurve curve;
-  shape_qw_curve(si_frame(0.6, CurveFamily::Normalized), 500.0, 1, 30.0, curve);
+  shape_qw_curve(si_frame(0.6, CurveFamily::Normalized), 500.0, SoilType::Sand, 30.0, curve);
   EXPECT_NEAR(curve.w[4], 0.05 / 39.37, 1e-15);
   EXPECT_NEAR(curve.q[4], 102.87543, 1e-4);
 }
@@ -296,12 +296,12 @@ std::unique_ptr<ProjectInput> sand_over_clay(double stickup_ft) {
   p->outer_diameter = 12.0;
   p->total_length = 30.0 + stickup_ft;
   p->stickup_length = stickup_ft;
-  p->load_transfer_method = 4;
+  p->load_transfer_method = MethodCode::Api;
   p->soil_point_count = 4;
-  p->points[0] = point(0.0, 1, 30.0);
-  p->points[1] = point(20.0, 1, 34.0);
-  p->points[2] = point(20.0, 2, 0.0);
-  p->points[3] = point(35.0, 2, 0.0);
+  p->points[0] = point(0.0, SoilType::Sand, 30.0);
+  p->points[1] = point(20.0, SoilType::Sand, 34.0);
+  p->points[2] = point(20.0, SoilType::Clay, 0.0);
+  p->points[3] = point(35.0, SoilType::Clay, 0.0);
   return p;
 }
 
@@ -376,10 +376,10 @@ TEST(CurvePlacement, ThinLayersAndMixedPairs) {
   project->outer_diameter = 500.0;
   project->total_length = 2.0;
   project->soil_point_count = 4;
-  project->points[0] = point(0.0, 1, 30.0);
-  project->points[1] = point(0.1, 1, 30.0);
-  project->points[2] = point(0.1, 1, 32.0);
-  project->points[3] = point(3.0, 3, 28.0);
+  project->points[0] = point(0.0, SoilType::Sand, 30.0);
+  project->points[1] = point(0.1, SoilType::Sand, 30.0);
+  project->points[2] = point(0.1, SoilType::Sand, 32.0);
+  project->points[3] = point(3.0, SoilType::Silt, 28.0);
   const SettlementInput input = resistance(3, 1.0, [](int k) { return 1.0 * (k - 1); });
   auto curves = std::make_unique<LoadTransferCurves>();
   generate_load_transfer_curves(*project, input, make_settlement_frame(*project), *curves);
@@ -401,7 +401,7 @@ TEST(CurvePlacement, TipSoilOfTheNormalizedTipCurve) {
   for (double tip : {20.0, 20.5}) {
     auto project = sand_over_clay(0.0);
     project->total_length = tip;
-    project->load_transfer_method = 2;
+    project->load_transfer_method = MethodCode::Usace;
     SettlementInput input = resistance(21, 1.0, [](int) { return 0.0; });
     input.tip_end_bearing = 2.0;
     auto curves = std::make_unique<LoadTransferCurves>();
