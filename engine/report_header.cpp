@@ -1,5 +1,6 @@
 #include "report_header.h"
 
+#include "common/legacy_constants.h"
 #include "path_parts.h"
 #include "unit_labels.h"
 
@@ -123,7 +124,7 @@ void write_pile(ReportWriter& out, const ProjectInput& p) {
     } else {
       const double od = p.outer_diameter_as_read;
       const double id = p.pile_type == PileType::SteelPipe ? p.inner_diameter : 0.0;
-      area = (od * od - id * id) * 3.1416 * 0.25;
+      area = (od * od - id * id) * kPiToFourDecimals * 0.25;
       if (!p.english()) area = area / 1000.0 / 1000.0;
     }
     out.write("10X,'- CROSS SECTION AREA        =',F10.2,1X,A3", {area, u.area});

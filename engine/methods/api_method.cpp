@@ -21,6 +21,12 @@ constexpr double kBearingKpa[] = {1900, 2900, 4800, 9600, 12000};
 
 }  // namespace
 
+double api_clay_alpha(double su, double sigma_bot) {
+  const double psi = std::max(su / std::max(sigma_bot, 1e-10), 1e-10);
+  const double alpha = psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25);
+  return std::min(alpha, 1.0);
+}
+
 double api_limiting_friction(double friction_angle, bool english) {
   return interpolate(kAngles, english ? kFrictionKsf : kFrictionKpa, friction_angle);
 }
@@ -42,8 +48,7 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
     } else {
       // Clay and silt: alpha from psi = Su / sigma' at the segment bottom.
       if (s.sigma_bot < 1e-10) s.sigma_bot = 1e-10;
-      const double psi = std::max(s.su / s.sigma_bot, 1e-10);
-      const double alpha = std::min(psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25), 1.0);
+      const double alpha = api_clay_alpha(s.su, s.sigma_bot);
       ws.f_top[j] = alpha * s.su;
       ws.f_bot[j] = alpha * s.su;
       ws.fi_top[j] = alpha * s.su_remolded;

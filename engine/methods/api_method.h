@@ -14,6 +14,11 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws);
 // maximum was given, up to the limit of the API table for the friction angle.
 void api_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
 
+// Adhesion factor alpha of clay and silt from psi = Su / sigma'_bot (both
+// raised to 1E-10 when smaller): 0.5 psi^-0.5 up to psi = 1, 0.5 psi^-0.25
+// above, never more than 1.
+double api_clay_alpha(double su, double sigma_bot);
+
 // Limiting unit friction and unit end bearing of sand by friction angle
 // (ksf / kPa).
 double api_limiting_friction(double friction_angle, bool english);

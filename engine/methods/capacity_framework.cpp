@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "../interpolation.h"
+#include "api_method.h"
 #include "spt_friction_angle.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr double kQuarterPi = 0.7853975;
 
 // Unit weights of the pile material and of water (kcf / kN/m3).
 double pile_unit_weight(PileType pile_type, bool english) {
@@ -23,20 +22,12 @@ double pile_unit_weight(PileType pile_type, bool english) {
 
 double water_unit_weight(bool english) { return english ? 0.0624 : 9.8; }
 
-// API alpha of clay from psi = Su / sigma'.
-double clay_alpha(double su, double sigma_bot) {
-  const double sigma = std::max(sigma_bot, 1e-10);
-  const double psi = std::max(su / sigma, 1e-10);
-  const double alpha = psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25);
-  return std::min(alpha, 1.0);
-}
-
 // Inner friction of the soil plug for a method without a rule of its own.
 void default_inner_friction(MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (s.is_cohesive()) {
-      const double f = clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
+      const double f = api_clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
       ws.fi_top[j] = f;
       ws.fi_bot[j] = f;
     } else {
@@ -147,7 +138,7 @@ void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool ta
   double r = 0.0;  // factored
   for (int k = 1; k < m; ++k) {
     const double perimeter =
-        tapered ? 3.14159 * (ctx.pile.diameter_length() - 2.0 * soil.nodes[k + 1].depth * taper) : straight;
+        tapered ? kPiToFiveDecimals * (ctx.pile.diameter_length() - 2.0 * soil.nodes[k + 1].depth * taper) : straight;
     const double dq_friction = 0.5 * (ws.unit_friction[k] + ws.unit_friction[k + 1]) * perimeter * dz;
     const double dq_limit = 0.5 * (ws.friction_limit[k] + ws.friction_limit[k + 1]) * perimeter * dz;
     const double dq = dq_friction - dq_limit > 0.000001 ? dq_limit : dq_friction;
@@ -227,7 +218,7 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
     }
     // Clay and silt take the top value of the inner friction at both ends.
     const double fi_bot = cohesive ? ws.fi_top[j] : ws.fi_bot[j];
-    inner[j + 1] = inner[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * 3.14159 * pile.end_inner_diameter / unit;
+    inner[j + 1] = inner[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * kPiToFiveDecimals * pile.end_inner_diameter / unit;
   }
   const bool with_inner = !ctx.project.declared_unplugged();
   double unplugged_top[kMaxSegments + 1];
@@ -253,7 +244,7 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
   const BoundaryIntegral cumulative_qmax(soil, integral_qmax, n > 0 ? soil.segment(n).max_unit_bearing : 0.0);
 
   const double d = pile.diameter_length();
-  const double taper = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * 0.01745) : 0.0;
+  const double taper = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * kRadiansPerDegree) : 0.0;
   const bool closed = pile.inner_diameter < 1e-10 || pile.end_inner_diameter < 1e-10;
   const bool plugged_by_end_section = pile.end_inner_diameter < 0.0001 && pile.end_section_length > 0.0001;
 

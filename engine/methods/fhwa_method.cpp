@@ -45,15 +45,15 @@ double fhwa_displacement_volume(const PileGeometry& pile, double bottom_depth) {
   const double d = pile.diameter / unit;  // ft / m
   const double id = pile.inner_diameter / unit;
   // Steel ring of an open pipe.
-  double area = (d * d - id * id) * 3.14159 * 0.25;  // ft2 / m2
+  double area = (d * d - id * id) * kPiToFiveDecimals * 0.25;  // ft2 / m2
   if (pile.tip_area > 0.000001) area = pile.tip_area;
   const bool closed_end = pile.end_section_length > 0.001 && pile.end_inner_diameter < 0.00001;
   if (closed_end) {
-    area = d * d * 3.1416 * 0.25;
+    area = d * d * kPiToFourDecimals * 0.25;
     if (pile.taper_angle > 0.0) {
       // A tapered pile displaces the full section at the segment's bottom.
       const double here = d - 2.0 * bottom_depth * std::tan(pile.taper_angle / kDegreesPerRadian);
-      area = here * here * 3.14159 * 0.25;
+      area = here * here * kPiToFiveDecimals * 0.25;
     }
   }
   if (pile.pile_type == PileType::HPile && pile.tip_area > 0.000001) area = pile.tip_area;

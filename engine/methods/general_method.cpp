@@ -1,5 +1,7 @@
 #include "general_method.h"
 
+#include "common/legacy_constants.h"
+
 namespace orvex {
 
 void general_method(MethodContext& ctx, MethodWorkspace& ws) {
@@ -7,8 +9,8 @@ void general_method(MethodContext& ctx, MethodWorkspace& ws) {
   if (soil.segment_count == 0) return;
   const double dz = ctx.dz();
   const double d = ctx.pile.diameter_length();
-  const double perimeter = 3.14159 * d;
-  const double area = ctx.pile.has_tip_area() ? ctx.pile.tip_area : 0.7853975 * d * d;
+  const double perimeter = kPiToFiveDecimals * d;
+  const double area = ctx.pile.has_tip_area() ? ctx.pile.tip_area : kQuarterPi * d * d;
   const bool factored_transfer = ctx.project.tz_factor_option == 1;
 
   double unfactored = 0.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../project_input.h"
+#include "common/legacy_constants.h"
 #include "../report_writer.h"
 #include "../soil_profile.h"
 #include "method_workspace.h"
@@ -26,7 +27,7 @@ struct PileGeometry {
   // D in ft / m.
   double diameter_length() const { return diameter / per_length_unit(); }
   // Straight-shaft perimeter, ft / m.
-  double perimeter() const { return 3.14159 * diameter_length(); }
+  double perimeter() const { return kPiToFiveDecimals * diameter_length(); }
   bool has_tip_area() const { return tip_area > 0.0001; }
 };
 

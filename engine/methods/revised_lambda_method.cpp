@@ -10,8 +10,6 @@ namespace orvex {
 
 namespace {
 
-constexpr double kPi = 3.14159;
-
 // lambda = a - b ln(flexibility), with the pair chosen by the ratio of mean
 // strength to mean effective stress, and never below 0.14.
 constexpr double kLowRatio = 0.4;
@@ -36,7 +34,7 @@ double friction_from_rise(double rise, double step_area, double previous) {
 
 double revised_lambda_axial_stiffness(const ProjectInput& project, const PileGeometry& pile) {
   const bool english = pile.english;
-  double area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) * kPi * 0.25;
+  double area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) * kPiToFiveDecimals * 0.25;
   if (pile.has_tip_area()) area = pile.tip_area * (english ? 144.0 : 1000000.0);  // in2 / mm2
   return project.elastic_modulus * area * (english ? 0.1 : 2.54);
 }
@@ -93,7 +91,7 @@ void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   const double step_area = perimeter * dz;
   const double stiffness = revised_lambda_axial_stiffness(project, pile);
   // D in in and z in ft with Su in ksf, or D in mm and z in m with kPa.
-  const double flexibility_scale = kPi * pile.diameter * (ctx.english() ? 1000.0 : 1000000.0);
+  const double flexibility_scale = kPiToFiveDecimals * pile.diameter * (ctx.english() ? 1000.0 : 1000000.0);
   const bool tension = ctx.tension();
   const double tension_factor = project.tension_factor;
   const bool factored_transfer = project.tz_factor_option == 1;

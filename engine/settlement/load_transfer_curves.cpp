@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/legacy_constants.h"
 #include "../interpolation.h"
 
 namespace orvex {
@@ -165,8 +166,8 @@ double maximum_unit_load_transfer(const SettlementInput& input, const Settlement
   }
   // Spread over the shaft surface: kips/ft to psi with D in inches, kN/m
   // to kPa with D in metres.
-  if (frame.english) return per_length * 1000.0 / frame.diameter / 12.0 / 3.1416;
-  return per_length / frame.diameter / 3.1416;
+  if (frame.english) return per_length * 1000.0 / frame.diameter / 12.0 / kPiToFourDecimals;
+  return per_length / frame.diameter / kPiToFourDecimals;
 }
 
 double hyperbolic_sand_stiffness(double phi) {
