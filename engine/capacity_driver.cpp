@@ -77,18 +77,15 @@ class Driver {
         plot_(plot),
         segment_count_(segment_count) {}
 
+  // The profile is built once: the methods read it and never write it, so
+  // both passes see the same segments.
   void run() {
-    for (int pass = 1; pass <= 2; ++pass) {
-      build_soil_profile(p_, segment_count_, soil_);
-      prepare_segments(p_, soil_);
-      rows_ = printed_rows(soil_.node_count, p_.print_interval);
-      if (pass == 1) {
-        write_plot_header();
-        run_pass_one();
-      } else {
-        run_pass_two();
-      }
-    }
+    build_soil_profile(p_, segment_count_, soil_);
+    prepare_segments(p_, soil_);
+    rows_ = printed_rows(soil_.node_count, p_.print_interval);
+    write_plot_header();
+    run_pass_one();
+    run_pass_two();
     hand_over();
   }
 
@@ -261,7 +258,7 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
     const SoilPointRecord& b = project.points[i + 1];
     const double mid = z + 0.5 * dz;
     const double span = b.depth - a.depth;
-    SoilSegment& s = soil.segment(j);
+    SoilSegment& s = soil.segments[j];
     s = SoilSegment{};
     s.top = z;
     s.bottom = z + dz;
@@ -290,8 +287,10 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
   if (m < 1) m = 1;
   soil.node_count = static_cast<int>(m);
   for (int k = 1; k <= soil.node_count; ++k) {
-    soil.nodes[k].depth = (k - 1) * dz;
-    soil.nodes[k].soil_type = segment_count > 0 ? soil.segment(soil.segment_above(soil.nodes[k].depth)).soil_type : SoilType::Sand;
+    PileNode& node = soil.nodes[k];
+    node.depth = (k - 1) * dz;
+    node.segment_above = soil.segment_above(node.depth);
+    node.soil_type = segment_count > 0 ? soil.segment(node.segment_above).soil_type : SoilType::Sand;
   }
 }
 

@@ -43,11 +43,16 @@ struct SoilSegment {
 struct PileNode {
   double depth = 0.0;  // ft / m
   SoilType soil_type = SoilType::Sand;
+  // The segment that holds the node, a node on a boundary belonging to the
+  // segment above it (segment_above of its depth), found once when the
+  // profile is built.
+  int segment_above = 1;
 };
 
-// The soil column and the pile nodes of one pass of the capacity driver.
-// Indices are 1-based as in the engineering formulas: segment j holds the
-// soil from top(j) to top(j) + dz, node k stands at (k - 1) * dz.
+// The soil column and the pile nodes of one run, built once by the capacity
+// driver and read by every method. Indices are 1-based as in the
+// engineering formulas: segment j holds the soil from top(j) to top(j) + dz,
+// node k stands at (k - 1) * dz.
 struct SoilProfile {
   int segment_count = 0;
   int node_count = 0;
@@ -55,7 +60,6 @@ struct SoilProfile {
   SoilSegment segments[kMaxSegments + 1];  // [0] unused
   PileNode nodes[kMaxNodes + 1];           // [0] unused
 
-  SoilSegment& segment(int j) { return segments[j]; }
   const SoilSegment& segment(int j) const { return segments[j]; }
 
   // The segment whose top is node k; a node below the last built segment
@@ -66,6 +70,8 @@ struct SoilProfile {
   // The segment that holds depth z, a depth on a boundary belonging to the
   // segment above it: the first segment whose bottom is not more than
   // 0.000001 above z (segment 1 near the surface, the last one below it).
+  // Logarithmic in the segment count; for a node, PileNode::segment_above
+  // holds the answer.
   int segment_above(double z) const;
 };
 

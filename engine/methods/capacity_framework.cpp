@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "../interpolation.h"
-#include "api_method.h"
 #include "spt_friction_angle.h"
 
 namespace orvex {
@@ -21,22 +20,6 @@ double pile_unit_weight(PileType pile_type, bool english) {
 }
 
 double water_unit_weight(bool english) { return english ? 0.0624 : 9.8; }
-
-// Inner friction of the soil plug for a method without a rule of its own.
-void default_inner_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  for (int j = 1; j <= ctx.soil.segment_count; ++j) {
-    const SoilSegment& s = ctx.soil.segment(j);
-    if (s.is_cohesive()) {
-      const double f = api_clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
-      ws.fi_top[j] = f;
-      ws.fi_bot[j] = f;
-    } else {
-      const double t = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
-      ws.fi_top[j] = std::min(s.ko * s.sigma_top * t, s.max_unit_friction);
-      ws.fi_bot[j] = std::min(s.ko * s.sigma_bot * t, s.max_unit_friction);
-    }
-  }
-}
 
 // A cumulative integral held at the segment boundaries (value[j] at the top
 // of segment j, value[N + 1] at the bottom of the last), read at any depth:
@@ -74,7 +57,7 @@ void prepare_segments(const ProjectInput& project, SoilProfile& soil) {
   const double dz = soil.increment;
   double sigma = 0.0;
   for (int j = 1; j <= soil.segment_count; ++j) {
-    SoilSegment& s = soil.segment(j);
+    SoilSegment& s = soil.segments[j];
     s.sigma_top = sigma;
     // English unit weights are in lb/ft3: the increment becomes ksf.
     s.sigma_bot = s.sigma_top + dz * s.unit_weight / (english ? 1000.0 : 1.0);
@@ -100,7 +83,7 @@ double cone_resistance(const MethodContext& ctx, int j, double pa) {
   return 2.8 * s.blow_count() * pa;
 }
 
-void compute_node_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void compute_node_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   const double zfl = ctx.project.zero_friction_length;
   const double dz = ctx.dz();
@@ -110,13 +93,13 @@ void compute_node_friction(MethodContext& ctx, MethodWorkspace& ws) {
       ws.unit_friction[k] = 0.0;
       continue;
     }
-    const int j = soil.segment_above(z);
+    const int j = soil.nodes[k].segment_above;
     const double top = soil.segment(j).top;
     ws.unit_friction[k] = ws.f_top[j] + (z - top) * (ws.f_bot[j] - ws.f_top[j]) / dz;
   }
 }
 
-void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
+void accumulate_side_resistance(const MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
   const SoilProfile& soil = ctx.soil;
   const int m = soil.node_count;
   const double dz = ctx.dz();
@@ -169,8 +152,8 @@ double pile_self_weight(const MethodContext& ctx, double z) {
   return area * gamma_p * std::min(z, 0.1) + area * (gamma_p - gamma_w) * std::max(z - 0.1, 0.0);
 }
 
-void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
+void assemble_capacity(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
+  const SoilProfile& soil = ctx.soil;
   const PileGeometry& pile = ctx.pile;
   const int n = soil.segment_count;
   const int m = soil.node_count;
@@ -187,7 +170,6 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
     }
   }
   if (method.unit_end_bearing != nullptr) method.unit_end_bearing(ctx, ws);
-  if (!method.own_inner_friction) default_inner_friction(ctx, ws);
   // No unit end bearing or inner friction below 0 reaches the sums below.
   for (int j = 1; j <= n; ++j) {
     double* const unit_values[] = {&ws.q_top[j], &ws.q_bot[j], &ws.fi_top[j], &ws.fi_bot[j]};
@@ -253,7 +235,7 @@ void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, Metho
     // Unplugged: wall plus the inner friction along the last L_enh.
     double unplugged = 0.0;
     if (n > 0) {
-      const int j = soil.segment_above(z);
+      const int j = soil.nodes[k].segment_above;
       const double t = (z - soil.segment(j).top) / dz;
       unplugged = unplugged_top[j] + t * (unplugged_bot[j] - unplugged_top[j]);
       if (with_inner && z - pile.end_section_length > 0.0) {

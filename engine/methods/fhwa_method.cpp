@@ -27,7 +27,7 @@ TomlinsonCase tomlinson_case(const SoilSegment& above, bool english) {
 
 }  // namespace
 
-void fhwa_node_stage(MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
+void fhwa_node_stage(const MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
   compute_node_friction(ctx, ws);
   const SoilProfile& soil = ctx.soil;
   for (int k = 1; k <= soil.node_count; ++k) {
@@ -64,8 +64,8 @@ double fhwa_embedment_ratio(const PileGeometry& pile) {
   return pile.diameter > 0.0 ? pile.length * pile.per_length_unit() / pile.diameter : 0.0;
 }
 
-void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
+void fhwa_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  const SoilProfile& soil = ctx.soil;
   const PileGeometry& pile = ctx.pile;
   const bool english = ctx.english();
   const int n = soil.segment_count;
@@ -110,7 +110,7 @@ void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   fhwa_node_stage(ctx, ws, true);
 }
 
-void fhwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void fhwa_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const double embedment = fhwa_embedment_ratio(ctx.pile);
   const double ksf_or_kpa = ctx.english() ? kKsfPerTsf : kKsfPerTsf * kKpaPerKsf;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {

@@ -25,11 +25,11 @@ double sand_friction(const MethodContext& ctx, const OffshorePile& pile, const S
 
 }  // namespace
 
-void fugro_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void fugro_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   offshore_side_friction(ctx, ws, MethodCode::Fugro, "FUGRO SIDE FRICTION", sand_friction);
 }
 
-void fugro_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void fugro_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   // A closed section bears like an open one when the project declares it plugged.

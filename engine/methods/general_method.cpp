@@ -4,7 +4,7 @@
 
 namespace orvex {
 
-void general_method(MethodContext& ctx, MethodWorkspace& ws) {
+void general_method(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   if (soil.segment_count == 0) return;
   const double dz = ctx.dz();
@@ -19,7 +19,7 @@ void general_method(MethodContext& ctx, MethodWorkspace& ws) {
     // The step from node k - 1 to node k lies in the segment above node k,
     // and the end bearing at node k is that of the same segment; node 1
     // takes segment 1.
-    const SoilSegment& above = soil.segment(soil.segment_above(soil.nodes[k].depth));
+    const SoilSegment& above = soil.segment(soil.nodes[k].segment_above);
     if (k > 1) {
       const double step = perimeter * above.user_unit_friction * dz;
       unfactored += step;

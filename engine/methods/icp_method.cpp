@@ -53,11 +53,11 @@ double sand_friction(const MethodContext& ctx, const OffshorePile& pile, const S
 
 }  // namespace
 
-void icp_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void icp_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   offshore_side_friction(ctx, ws, MethodCode::Icp, "ICP/MTD SIDE FRICTION", sand_friction);
 }
 
-void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void icp_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;

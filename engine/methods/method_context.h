@@ -34,12 +34,12 @@ struct PileGeometry {
 PileGeometry make_pile_geometry(const ProjectInput& project);
 
 // What a capacity method works on: the project, the companion CPT points,
-// the soil segments and pile nodes of the current pass, and the report for
-// the few messages a method writes while it computes.
+// the soil segments and pile nodes of the run, all read-only, and the
+// report for the few messages a method writes while it computes.
 struct MethodContext {
   const ProjectInput& project;
   const CptData& cpt;
-  SoilProfile& soil;
+  const SoilProfile& soil;  // read-only: what a method changes stays in its workspace
   const PileGeometry& pile;
   ReportWriter& report;
 

@@ -19,11 +19,8 @@ struct MethodDefinition {
   int heading_indent;
   int heading_stars;
   const char* heading;
-  // False for a method that leaves the inner unit friction of the soil plug
-  // to the assembly's default rule.
-  bool own_inner_friction;
-  void (*side_friction)(MethodContext&, MethodWorkspace&);
-  void (*unit_end_bearing)(MethodContext&, MethodWorkspace&);
+  void (*side_friction)(const MethodContext&, MethodWorkspace&);
+  void (*unit_end_bearing)(const MethodContext&, MethodWorkspace&);
 };
 
 // The nine methods in the order of the report and of the plot data file:

@@ -86,7 +86,7 @@ double guarded_stress(double sigma, int j, GuardNotes& notes) {
   return sigma;
 }
 
-void unlimited_side_resistance(MethodContext& ctx, MethodWorkspace& ws) {
+void unlimited_side_resistance(const MethodContext& ctx, MethodWorkspace& ws) {
   compute_node_friction(ctx, ws);
   // With each node's limit equal to its own friction the trapezoid of the
   // limits never cuts the trapezoid of the friction.

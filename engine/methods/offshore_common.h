@@ -81,7 +81,7 @@ double guarded_stress(double sigma, int j, GuardNotes& notes);
 // segment pairs, then the trapezoidal side resistance with no limiting
 // friction and no tension factor (their tension rules are in the unit
 // friction itself).
-void unlimited_side_resistance(MethodContext& ctx, MethodWorkspace& ws);
+void unlimited_side_resistance(const MethodContext& ctx, MethodWorkspace& ws);
 
 // A unit end bearing cut to the segment's maximum unit bearing when one was
 // given (qmax neither "no limit" nor 0.001 or less).

@@ -5,6 +5,7 @@
 
 #include "../interpolation.h"
 #include "capacity_framework.h"
+#include "ngi_method.h"
 
 namespace orvex {
 
@@ -22,7 +23,7 @@ constexpr double kMinClayHeightRatio = 8.0;
 
 // Clay and silt: tau_f = 0.8 sigma' Kc tan(delta) with
 // Kc = (2 - 0.625 log10(St)) YSR^0.42 (h / R_eq)^-0.2 (ICP/MTD clay rule).
-void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes) {
+void clay_friction(const MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes) {
   const SoilSegment& s = ctx.soil.segment(j);
   // The plasticity index is never below 0 here (held where the segment is
   // built); a missing one (0) takes the table's first angle, 34 degrees.
@@ -51,8 +52,9 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
   }
   const double kc = (2.0 - 0.625 * sensitivity_term) * std::pow(ysr, 0.42) * height_term;
   const double t = std::tan(delta / kDegreesPerRadian);
-  ws.f_top[j] = 0.8 * s.sigma_top * kc * t;
-  ws.f_bot[j] = 0.8 * s.sigma_bot * kc * t;
+  const SegmentStresses stresses = stresses_after_ngi(s, ctx.english());
+  ws.f_top[j] = 0.8 * stresses.top * kc * t;
+  ws.f_bot[j] = 0.8 * stresses.bottom * kc * t;
   ws.fi_top[j] = ws.f_top[j];
   ws.fi_bot[j] = ws.f_bot[j];
 }
@@ -61,7 +63,7 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
 
 double clay_interface_friction_angle(double plasticity_index) { return kInterfaceFrictionAngle(plasticity_index); }
 
-void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
+void offshore_side_friction(const MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
                             SandFrictionRule sand_rule) {
   GuardNotes notes(ctx, method, stage);
   const OffshorePile pile = make_offshore_pile(ctx);
@@ -72,15 +74,16 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, MethodCode 
       clay_friction(ctx, ws, pile, j, notes);
       continue;
     }
+    const SegmentStresses stresses = stresses_after_ngi(s, ctx.english());
     SandEnd end;
     end.segment = j;
     end.qc = cone_resistance(ctx, j, pile.pa_friction);
-    end.sigma_bot = guarded_stress(s.sigma_bot, j, notes);
+    end.sigma_bot = guarded_stress(stresses.bottom, j, notes);
     end.height = pile.height_above_tip(s.top);
     end.tan_delta = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
     end.sigma = end.sigma_bot;
     ws.f_bot[j] = sand_rule(ctx, pile, end, notes);
-    end.sigma = guarded_stress(s.sigma_top, j, notes);
+    end.sigma = guarded_stress(stresses.top, j, notes);
     ws.f_top[j] = sand_rule(ctx, pile, end, notes);
     ws.fi_top[j] = ws.f_top[j];
     ws.fi_bot[j] = ws.f_bot[j];
@@ -89,7 +92,7 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, MethodCode 
   notes.write_to_report();
 }
 
-void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void offshore_clay_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool plugged = ctx.project.declared_plugged();
   const bool drained = ctx.project.drained_clay();

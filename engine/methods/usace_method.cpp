@@ -120,7 +120,7 @@ void usace_critical_stress(const MethodContext& ctx, UsaceCriticalStress& out) {
   }
 }
 
-void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void usace_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   const bool english = ctx.english();
   UsaceCriticalStress stress;
@@ -157,7 +157,7 @@ void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   fhwa_node_stage(ctx, ws, false);
 }
 
-void usace_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void usace_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   UsaceCriticalStress stress;
   usace_critical_stress(ctx, stress);

@@ -102,7 +102,9 @@ TEST(ApiMethod, SandLimitsFromTheTableOnlyForTheMarker) {
   EXPECT_NEAR(api.friction_limit[81], 1.82, 1e-12);
   EXPECT_NEAR(api.capped_friction[81], 1.82, 1e-12);
   EXPECT_NEAR(api.capped_friction[41], 0.060 * 40.0 * std::tan(27.0 / 57.2958), 1e-9);
-  EXPECT_NEAR(marked.soil().segment(81).max_unit_friction, 1.82, 1e-12);  // written back
+  // The method keeps the table's limit to itself: the profile, which later
+  // methods read, keeps the layer's maximum as written (9999 lb/ft2).
+  EXPECT_EQ(marked.soil().segment(81).max_unit_friction, 9.999);
   // Side resistance: linear friction up to 59.5 ft... in 1 ft trapezoids of
   // the node values, each step taking the limit trapezoid when smaller.
   double expected = 0.0;

@@ -223,13 +223,23 @@ TEST(NgiEndBearing, IsCutToTheMaximumUnitBearing) {
   EXPECT_DOUBLE_EQ(ngi(h).q_bot[11], 61.5);
 }
 
-TEST(NgiSurfaceStress, EnglishRunsRaiseItForTheEndBearing) {
+TEST(NgiSurfaceStress, EnglishRunsRaiseItForTheEndBearingAndTheMethodsAfterNgi) {
   const EngineHarness h(sand_project());
-  // The friction stage raises sigma'_top of the first sand segment to 1E-8 ksf:
-  //   Dr = 0.4 ln(100 / (22 sqrt(2.1168E-8))) = 4.139806, q = 80 / (1 + 17.13799) = 4.41063 ksf.
-  EXPECT_DOUBLE_EQ(h.soil().segment(1).sigma_top, 1e-8);
+  // The profile keeps 0 at the ground; NGI leaves sigma'_top of the first
+  // sand segment raised to 1E-8 ksf, once its friction is computed:
+  EXPECT_EQ(h.soil().segment(1).sigma_top, 0.0);
+  EXPECT_DOUBLE_EQ(stresses_after_ngi(h.soil().segment(1), true).top, 1e-8);
+  EXPECT_EQ(ngi(h).f_top[1], 0.0);
+  // The end bearing takes it: Dr = 0.4 ln(100 / (22 sqrt(2.1168E-8))) = 4.139806,
+  //   q = 80 / (1 + 17.13799) = 4.41063 ksf.
   expect_near_relative(ngi(h).q_top[1], 4.41063, "q_top(1)");
-  EXPECT_EQ(ngi(h).f_top[1], 0.0);  // the friction was computed before the raise
+  // So does ICP/MTD after it (closed 24 in pipe, R = 12 in, h / R = 480 / 12 = 40):
+  //   radial 0.029 x 100 x (1E-8 / 2.08855)^0.13 x 40^-0.38 = 0.0591610;
+  //   eta = 100 / sqrt(0.06 x 2.08855) = 282.4893, G = 100 / 0.2763746 = 361.8278,
+  //   dilation 2 x 361.8278 x 0.0007874 / 12 = 0.0474839;
+  //   f_top = (0.0591610 + 0.0474839) tan(25 deg) = 0.0497293 ksf
+  //   (0.0221421 at a stress of 0).
+  expect_near_relative(h.method(MethodIndex::Icp).f_top[1], 0.0497293, "ICP/MTD f_top(1)");
 }
 
 TEST(NgiSurfaceStress, SiRunsKeepZeroAndBearNothingThere) {
