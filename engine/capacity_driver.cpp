@@ -169,23 +169,22 @@ class Driver {
     std::snprintf(layout + std::strlen(layout), sizeof layout - std::strlen(layout), "10X,4X,A3,10X,A3,11X,A3,10X,A3");
     report_.write(layout, {m.heading, u.length, u.force, u.force, u.force});
 
+    // The rows of the table, "*" after the end bearing where the friction of
+    // the soil plug governs the tip, and of the plot block.
+    static constexpr Layout kRow("11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1");
+    static constexpr Layout kPlugRow("11X,F7.2,6X,F8.1,6X,F8.1,'*',3X,F9.1");
+    static constexpr Layout kPlotRow("2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3");
     const bool general = m.index == MethodIndex::General;
     for (int r = 0; r < rows_.count; ++r) {
       const int k = rows_.node[r];
-      const double depth = soil_.nodes[k].depth;
-      if (!general && ws.plug_status[k] == kUnplugged) {
-        report_.write("11X,F7.2,6X,F8.1,6X,F8.1,'*',3X,F9.1",
-                      {depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
-      } else {
-        report_.write("11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1",
-                      {depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
-      }
+      const bool plug_governs = !general && ws.plug_status[k] == kUnplugged;
+      report_.write(plug_governs ? kPlugRow : kRow,
+                    {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
     }
     for (int r = 0; r < rows_.count; ++r) {
       const int k = rows_.node[r];
-      plot_.write("2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3",
-                  {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k],
-                   ws.capped_friction[k]});
+      plot_.write(kPlotRow, {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k],
+                             ws.capped_friction[k]});
     }
   }
 

@@ -36,6 +36,7 @@ bool OutputFile::open(const char* path) {
 
 bool OutputFile::commit() {
   if (file_ == nullptr) return false;
+  sink_.flush();
   bool ok = !sink_.failed() && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
