@@ -152,129 +152,167 @@ double pile_self_weight(const MethodContext& ctx, double z) {
   return area * gamma_p * std::min(z, 0.1) + area * (gamma_p - gamma_w) * std::max(z - 0.1, 0.0);
 }
 
-void assemble_capacity(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
-  const SoilProfile& soil = ctx.soil;
-  const PileGeometry& pile = ctx.pile;
-  const int n = soil.segment_count;
-  const int m = soil.node_count;
-  const double dz = ctx.dz();
-  const double unit = pile.per_length_unit();
-  const bool english = ctx.english();
+namespace {
 
-  // Unit end bearing: 9 Su for clay and silt, then the method's own rule.
+// Unit end bearing per segment: 9 Su for clay and silt, then the method's
+// own rule. No unit end bearing or inner friction below 0 reaches the sums
+// that follow.
+void unit_end_bearing(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
+  const int n = ctx.soil.segment_count;
   for (int j = 1; j <= n; ++j) {
-    const SoilSegment& s = soil.segment(j);
+    const SoilSegment& s = ctx.soil.segment(j);
     if (s.is_cohesive()) {
       ws.q_top[j] = 9.0 * s.su;
       ws.q_bot[j] = 9.0 * s.su;
     }
   }
   if (method.unit_end_bearing != nullptr) method.unit_end_bearing(ctx, ws);
-  // No unit end bearing or inner friction below 0 reaches the sums below.
   for (int j = 1; j <= n; ++j) {
     double* const unit_values[] = {&ws.q_top[j], &ws.q_bot[j], &ws.fi_top[j], &ws.fi_bot[j]};
     for (double* value : unit_values) *value = std::max(*value, 0.0);
   }
+}
 
-  // Wall force, inner plug friction and unplugged resistance at segment ends.
-  // Fi[j] is the inner friction from the head to the top of segment j.
-  double wall_force_top[kMaxSegments + 1];
-  double wall_force_bot[kMaxSegments + 1];
-  double inner[kMaxSegments + 2];
-  const double ring_area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) *
-                           kQuarterPi / (english ? 144.0 : 1000000.0);
-  const double wall_area = pile.has_tip_area() ? pile.tip_area : ring_area;
-  const bool wall_bears_qc = method.index >= MethodIndex::Ngi && method.index <= MethodIndex::Uwa &&
-                             pile.end_inner_diameter > 0.0001;
-  const double pa = english ? kPaBearingKsf : kPaKpa;
-  inner[1] = 0.0;
-  for (int j = 1; j <= n; ++j) {
-    const bool cohesive = soil.segment(j).is_cohesive();
-    if (wall_bears_qc) {
-      const double qc = cone_resistance(ctx, j, pa);
-      wall_force_top[j] = qc * wall_area;
-      wall_force_bot[j] = qc * wall_area;
-    } else {
-      wall_force_top[j] = ws.q_top[j] * wall_area;
-      wall_force_bot[j] = ws.q_bot[j] * wall_area;
+// The tip resistance of an open pile that the soil plug does not follow:
+// the end-bearing force on the pile wall plus the friction of the soil plug
+// inside it, along the enhanced end section only.
+class UnpluggedResistance {
+ public:
+  UnpluggedResistance(const MethodContext& ctx, const MethodDefinition& method, const MethodWorkspace& ws)
+      : ctx_(ctx), with_inner_(!ctx.project.declared_unplugged()), cumulative_inner_(ctx.soil, inner_, 0.0) {
+    const SoilProfile& soil = ctx.soil;
+    const PileGeometry& pile = ctx.pile;
+    const bool english = ctx.english();
+    const double ring_area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) *
+                             kQuarterPi / (english ? 144.0 : 1000000.0);
+    const double wall_area = pile.has_tip_area() ? pile.tip_area : ring_area;
+    // The wall of an open pile bears the cone resistance in the cone-based
+    // methods, the method's unit end bearing in the others.
+    const bool wall_bears_qc = method.index >= MethodIndex::Ngi && method.index <= MethodIndex::Uwa &&
+                               pile.end_inner_diameter > 0.0001;
+    const double pa = english ? kPaBearingKsf : kPaKpa;
+    const double dz = ctx.dz();
+    // inner_[j] is the inner friction from the head to the top of segment j.
+    inner_[1] = 0.0;
+    for (int j = 1; j <= soil.segment_count; ++j) {
+      double wall_top;
+      double wall_bottom;
+      if (wall_bears_qc) {
+        const double qc = cone_resistance(ctx, j, pa);
+        wall_top = qc * wall_area;
+        wall_bottom = qc * wall_area;
+      } else {
+        wall_top = ws.q_top[j] * wall_area;
+        wall_bottom = ws.q_bot[j] * wall_area;
+      }
+      // Clay and silt take the top value of the inner friction at both ends.
+      const double fi_bot = soil.segment(j).is_cohesive() ? ws.fi_top[j] : ws.fi_bot[j];
+      inner_[j + 1] = inner_[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * kPiToFiveDecimals * pile.end_inner_diameter /
+                                      pile.per_length_unit();
+      top_[j] = wall_top + (with_inner_ ? inner_[j] : 0.0);
+      bottom_[j] = wall_bottom + (with_inner_ ? inner_[j + 1] : 0.0);
     }
-    // Clay and silt take the top value of the inner friction at both ends.
-    const double fi_bot = cohesive ? ws.fi_top[j] : ws.fi_bot[j];
-    inner[j + 1] = inner[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * kPiToFiveDecimals * pile.end_inner_diameter / unit;
-  }
-  const bool with_inner = !ctx.project.declared_unplugged();
-  double unplugged_top[kMaxSegments + 1];
-  double unplugged_bot[kMaxSegments + 1];
-  for (int j = 1; j <= n; ++j) {
-    unplugged_top[j] = wall_force_top[j] + (with_inner ? inner[j] : 0.0);
-    unplugged_bot[j] = wall_force_bot[j] + (with_inner ? inner[j + 1] : 0.0);
   }
 
-  // Cumulative integrals of q and qmax over the depth, for the averages of
-  // the plugged resistance.
-  double integral_q[kMaxSegments + 2];
-  double integral_qmax[kMaxSegments + 2];
-  integral_q[1] = 0.0;
-  integral_qmax[1] = 0.0;
-  for (int j = 1; j <= n; ++j) {
-    const SoilSegment& s = soil.segment(j);
-    integral_q[j + 1] = integral_q[j] + 0.5 * (ws.q_top[j] + ws.q_bot[j]) * dz;
-    integral_qmax[j + 1] = integral_qmax[j] + s.max_unit_bearing * dz;
-  }
-  const BoundaryIntegral cumulative_inner(soil, inner, 0.0);  // read above the tip only
-  const BoundaryIntegral cumulative_q(soil, integral_q, n > 0 ? ws.q_bot[n] : 0.0);
-  const BoundaryIntegral cumulative_qmax(soil, integral_qmax, n > 0 ? soil.segment(n).max_unit_bearing : 0.0);
-
-  const double d = pile.diameter_length();
-  const double taper = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * kRadiansPerDegree) : 0.0;
-  const bool closed = pile.inner_diameter < 1e-10 || pile.end_inner_diameter < 1e-10;
-  const bool plugged_by_end_section = pile.end_inner_diameter < 0.0001 && pile.end_section_length > 0.0001;
-
-  for (int k = 1; k <= m; ++k) {
+  // At node k: linear between the ends of its segment, less the inner
+  // friction above the last L_enh of the pile.
+  double at(int k) const {
+    const SoilProfile& soil = ctx_.soil;
+    if (soil.segment_count == 0) return 0.0;
     const double z = soil.nodes[k].depth;
-    // Unplugged: wall plus the inner friction along the last L_enh.
-    double unplugged = 0.0;
-    if (n > 0) {
-      const int j = soil.nodes[k].segment_above;
-      const double t = (z - soil.segment(j).top) / dz;
-      unplugged = unplugged_top[j] + t * (unplugged_bot[j] - unplugged_top[j]);
-      if (with_inner && z - pile.end_section_length > 0.0) {
-        unplugged -= cumulative_inner.at(z - pile.end_section_length);
-      }
-    }
-    // Plugged: the full tip area over the mean end bearing of +-1.5 D.
-    const double tip_diameter = d - 2.0 * z * taper;
-    const double tip_area = pile.has_tip_area() ? pile.tip_area : kQuarterPi * tip_diameter * tip_diameter;
-    double plugged = 0.0;
-    if (d > 0.0) {
-      const double upper = z - 1.5 * d;
-      const double lower = z + 1.5 * d;
-      plugged = tip_area * (cumulative_q.at(lower) - cumulative_q.at(upper)) / (3.0 * d);
-      const double limit = tip_area * (cumulative_qmax.at(lower) - cumulative_qmax.at(upper)) / (3.0 * d);
-      if (plugged - limit > 0.000001) plugged = limit;
-    }
+    const int j = soil.nodes[k].segment_above;
+    const double t = (z - soil.segment(j).top) / ctx_.dz();
+    double unplugged = top_[j] + t * (bottom_[j] - top_[j]);
+    const double end_section = ctx_.pile.end_section_length;
+    if (with_inner_ && z - end_section > 0.0) unplugged -= cumulative_inner_.at(z - end_section);
+    return unplugged;
+  }
 
-    double end_bearing;
-    int status;
-    if (closed) {
-      end_bearing = plugged;
-      status = kPlugged;
-    } else if (unplugged - plugged <= 0.000001) {
-      end_bearing = unplugged;
-      status = plugged_by_end_section ? kPlugged : kUnplugged;
-      if (ctx.project.declared_plugged()) {
-        end_bearing = plugged;
-        status = kPlugged;
-      } else if (ctx.project.declared_unplugged()) {
-        status = kUnplugged;
-      }
-    } else {
-      end_bearing = plugged;
-      status = kPlugged;
+ private:
+  const MethodContext& ctx_;
+  bool with_inner_;
+  double inner_[kMaxSegments + 2];
+  double top_[kMaxSegments + 1];
+  double bottom_[kMaxSegments + 1];
+  BoundaryIntegral cumulative_inner_;  // read above the tip only
+};
+
+// The tip resistance of a plugged (or closed) pile: the full tip area over
+// the mean unit end bearing from 1.5 D above to 1.5 D below the node, cut to
+// the mean of the layers' maxima.
+class PluggedResistance {
+ public:
+  PluggedResistance(const MethodContext& ctx, const MethodWorkspace& ws)
+      : ctx_(ctx),
+        cumulative_q_(ctx.soil, integral_q_, ctx.soil.segment_count > 0 ? ws.q_bot[ctx.soil.segment_count] : 0.0),
+        cumulative_qmax_(ctx.soil, integral_qmax_,
+                         ctx.soil.segment_count > 0 ? ctx.soil.segment(ctx.soil.segment_count).max_unit_bearing
+                                                    : 0.0) {
+    const SoilProfile& soil = ctx.soil;
+    const double dz = ctx.dz();
+    integral_q_[1] = 0.0;
+    integral_qmax_[1] = 0.0;
+    for (int j = 1; j <= soil.segment_count; ++j) {
+      integral_q_[j + 1] = integral_q_[j] + 0.5 * (ws.q_top[j] + ws.q_bot[j]) * dz;
+      integral_qmax_[j + 1] = integral_qmax_[j] + soil.segment(j).max_unit_bearing * dz;
     }
-    if (ctx.tension()) end_bearing = pile_self_weight(ctx, z);
-    ws.end_bearing[k] = end_bearing;
-    ws.plug_status[k] = status;
+    const PileGeometry& pile = ctx.pile;
+    taper_ = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * kRadiansPerDegree) : 0.0;
+  }
+
+  double at(int k) const {
+    const PileGeometry& pile = ctx_.pile;
+    const double d = pile.diameter_length();
+    if (!(d > 0.0)) return 0.0;
+    const double z = ctx_.soil.nodes[k].depth;
+    const double tip_diameter = d - 2.0 * z * taper_;
+    const double tip_area = pile.has_tip_area() ? pile.tip_area : kQuarterPi * tip_diameter * tip_diameter;
+    const double upper = z - 1.5 * d;
+    const double lower = z + 1.5 * d;
+    const double plugged = tip_area * (cumulative_q_.at(lower) - cumulative_q_.at(upper)) / (3.0 * d);
+    const double limit = tip_area * (cumulative_qmax_.at(lower) - cumulative_qmax_.at(upper)) / (3.0 * d);
+    return plugged - limit > 0.000001 ? limit : plugged;
+  }
+
+ private:
+  const MethodContext& ctx_;
+  double integral_q_[kMaxSegments + 2];
+  double integral_qmax_[kMaxSegments + 2];
+  BoundaryIntegral cumulative_q_;
+  BoundaryIntegral cumulative_qmax_;
+  double taper_ = 0.0;
+};
+
+// The end bearing at a node and its plug status, from the unplugged and the
+// plugged resistance: a closed section is plugged; an open one takes the
+// smaller of the two unless the project declares the plug.
+struct PlugDecision {
+  double end_bearing;
+  int status;
+};
+
+PlugDecision decide_plug(const MethodContext& ctx, double unplugged, double plugged) {
+  const PileGeometry& pile = ctx.pile;
+  const bool closed = pile.inner_diameter < 1e-10 || pile.end_inner_diameter < 1e-10;
+  if (closed || !(unplugged - plugged <= 0.000001)) return {plugged, kPlugged};
+  if (ctx.project.declared_plugged()) return {plugged, kPlugged};
+  // An enhanced end section closed at its tip counts as plugged.
+  const bool plugged_by_end_section = pile.end_inner_diameter < 0.0001 && pile.end_section_length > 0.0001;
+  if (ctx.project.declared_unplugged()) return {unplugged, kUnplugged};
+  return {unplugged, plugged_by_end_section ? kPlugged : kUnplugged};
+}
+
+}  // namespace
+
+void assemble_capacity(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
+  unit_end_bearing(ctx, method, ws);
+  const UnpluggedResistance unplugged(ctx, method, ws);
+  const PluggedResistance plugged(ctx, ws);
+  for (int k = 1; k <= ctx.soil.node_count; ++k) {
+    const PlugDecision tip = decide_plug(ctx, unplugged.at(k), plugged.at(k));
+    // Under tension the self weight stands in the end-bearing column.
+    ws.end_bearing[k] = ctx.tension() ? pile_self_weight(ctx, ctx.soil.nodes[k].depth) : tip.end_bearing;
+    ws.plug_status[k] = tip.status;
   }
 }
 
