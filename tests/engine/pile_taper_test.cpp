@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 // The deepest node stands at the integer part of (L / dz + 1E-6) increments,
 // never above L itself.
@@ -38,9 +42,9 @@ TEST(PileTaper, AdmissibleAngles) {
       {135.0, false},   // a negative tangent would widen the pile
   };
   for (const auto& c : cases) EXPECT_EQ(taper_admissible(d, 71.0, c.angle), c.admissible) << c.angle;
-  EXPECT_NEAR(largest_admissible_taper_angle(d, 71.0), 0.416934, 1e-6);
+  EXPECT_TRUE(agrees(largest_admissible_taper_angle(d, 71.0), "0.416934"));
   // 12 in at 50 ft: atan(0.01) x 57.2958 = 0.0099996667 x 57.2958 = 0.572939.
-  EXPECT_NEAR(largest_admissible_taper_angle(1.0, 50.0), 0.572939, 1e-6);
+  EXPECT_TRUE(agrees(largest_admissible_taper_angle(1.0, 50.0), "0.572939"));
 }
 
 }  // namespace

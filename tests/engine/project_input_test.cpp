@@ -9,9 +9,12 @@
 #include "engine_harness.h"
 #include "input_error.h"
 #include "project_builder.h"
+#include "hand_values.h"
 
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 using test::SampleLayer;
 using test::SampleProject;
@@ -82,7 +85,7 @@ TEST(ProjectInput, NoncircularSectionGetsEquivalentDiameter) {
   p.inner_diameter = 8.0;
   const ProjectInput in = read(test::project_file_text(p));
   EXPECT_TRUE(in.noncircular);
-  EXPECT_NEAR(in.outer_diameter, 4.0, 0.00005);  // 12.5664 / 3.1416 = 4.0000
+  EXPECT_TRUE(agrees(in.outer_diameter, 4.0));  // 12.5664 / 3.1416 = 4.0000
   EXPECT_EQ(in.inner_diameter, 0.0);
   EXPECT_DOUBLE_EQ(in.tip_area, 0.1);            // 14.4 in2 / 144
   EXPECT_EQ(in.outer_diameter_as_read, 10.0);    // kept for the echo
@@ -158,7 +161,7 @@ TEST(ProjectInput, SiStressesAreKeptInKpa) {
   const ProjectInput in = read(test::project_file_text(p));
   EXPECT_EQ(in.units, Units::SI);
   EXPECT_EQ(in.points[0].max_unit_friction, 80.0);
-  EXPECT_NEAR(in.required_soil_depth(), 12.6, 1e-12);  // 12 m + 2 * 0.3 m
+  EXPECT_TRUE(agrees(in.required_soil_depth(), 12.6));  // 12 m + 2 * 0.3 m
 }
 
 TEST(ProjectInput, SectionTableRowsAreReadEvenWhenUnused) {

@@ -4,13 +4,16 @@
 
 #include <functional>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
 
+using test::agrees;
+
 // Every chart read at its first and last tabulated points and beyond them,
-// against the tabulated values. The tolerance is that of the arithmetic:
-// an end value comes back untouched, an interior one through one or two
-// linear interpolations.
+// against the tabulated values: an end value comes back untouched, an
+// interior one through one or two linear interpolations.
 TEST(FhwaCharts, AtAndBeyondTheTabulatedEnds) {
   using TC = TomlinsonCase;
   struct Case {
@@ -76,7 +79,7 @@ TEST(FhwaCharts, AtAndBeyondTheTabulatedEnds) {
       {"qL at 43.75", [] { return limiting_tip_resistance_tsf(43.75); }, 368.8},
       {"qL beyond 43.75", [] { return limiting_tip_resistance_tsf(50.0); }, 368.8},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.look_up(), c.chart_value, 1e-12) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(c.look_up(), c.chart_value)) << c.what;
 }
 
 TEST(FhwaCharts, InteriorReadingsAreLinearInBothDirections) {
@@ -114,7 +117,7 @@ TEST(FhwaCharts, InteriorReadingsAreLinearInBothDirections) {
       {"N'q phi 32", [] { return tip_bearing_factor(32.0); }, 40.4},
       {"qL phi 32", [] { return limiting_tip_resistance_tsf(32.0); }, 16.5},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.look_up(), c.expected, 1e-12) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(c.look_up(), c.expected)) << c.what;
 }
 
 TEST(FhwaCharts, VolumeClasses) {
