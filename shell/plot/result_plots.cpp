@@ -36,7 +36,11 @@ constexpr PlotSetup kCombine{"Combine Plot", "Capacity", "F1", "Depth", "L2", tr
 constexpr PlotSetup kTzCurves{"Internally-Generated t-z Curves", "z", "L", "t", "F/L^2", false};
 constexpr PlotSetup kLoad{"Load Distribution", "Axial Load", "F1", "Depth", "L2", true};
 constexpr PlotSetup kAxial{"Axial Load vs Settlement", "Top Load", "F1", "Settlement", "", true};
-constexpr PlotSetup kQw{"Internally-Generated Q-w Curve", "Tip Load", "F1", "Tip Movement", "L1", true};
+// The Q-w plot's Y caption carries its unit ("Settlement, in." or
+// "Settlement, m", set by the loader), as the load-settlement plot's does: a
+// unit code beside it would repeat the unit, and "L1" would even call the
+// S.I. tip movement, which is in m, millimetres.
+constexpr PlotSetup kQw{"Internally-Generated Q-w Curve", "Tip Load", "F1", "Tip Movement", "", true};
 constexpr PlotSetup kExtraTz{"Extra t-z curves at User Specified Depths", "z", "L", "t", "F/L^2", false};
 constexpr PlotSetup kMotionInput{"CPT Data", "Qc", "", "Depth", "", true};
 

@@ -26,7 +26,9 @@ TEST(ResultPlots, TheMainWindowsPlots) {
   EXPECT_EQ(plots.pltTZcurves().YUnits(), "F/L^2");
   EXPECT_FALSE(plots.pltTZcurves().XOnTop());
   EXPECT_EQ(plots.PltQw().XUnits(), "F1");
-  EXPECT_EQ(plots.PltQw().YUnits(), "L1");
+  // The loader's Y caption names the unit of the tip movement (in. or m).
+  EXPECT_EQ(plots.PltQw().YUnits(), "");
+  EXPECT_EQ(plots.pltAxial().YUnits(), "");
   EXPECT_EQ(plots.MotionInput().Caption(), "CPT Data");
   EXPECT_EQ(plots.pltCombine().Caption(), "Combine Plot");
 }
