@@ -112,7 +112,9 @@ Unsigned shift_rounded(Unsigned x, int shift) {
 // of integers, held exactly in 64 or 128 bits. False when the result or the
 // arithmetic would not fit; the caller then takes the general (and slower)
 // conversion. `magnitude` is finite and not negative.
-bool round_scaled(double magnitude, int scale, std::uint64_t& result) {
+bool round_scaled_wide(const Binary& b, int scale, std::uint64_t& result);
+
+inline bool round_scaled(double magnitude, int scale, std::uint64_t& result) {
   if (scale > kLargestPower || scale < -kLargestPower) return false;
   const Binary b = binary_of(magnitude);
   // The fields of the tables: up to three decimals of a value below 2^53,
@@ -121,6 +123,25 @@ bool round_scaled(double magnitude, int scale, std::uint64_t& result) {
     result = shift_rounded(b.mantissa * kPowersOfTen[scale], -b.exponent);
     return true;
   }
+  // A value below 2^53 divided by a power of ten, in 64 bits: its whole
+  // part I and fraction f give round((I + f) / 10^t) from I / 10^t and the
+  // remainder r, a tie only when 2 r = 10^t and f = 0.
+  if (scale < 0 && b.exponent < 0 && b.exponent > -64) {
+    const int shift = -b.exponent;
+    const std::uint64_t whole = b.mantissa >> shift;
+    const bool fraction = (b.mantissa & ((std::uint64_t{1} << shift) - 1)) != 0;
+    const std::uint64_t divisor = kPowersOfTen[-scale];
+    std::uint64_t quotient = whole / divisor;
+    const std::uint64_t twice_remainder = 2 * (whole % divisor);
+    if (twice_remainder > divisor || (twice_remainder == divisor && (fraction || (quotient & 1) != 0))) ++quotient;
+    result = quotient;
+    return true;
+  }
+  return round_scaled_wide(b, scale, result);
+}
+
+// The general case of round_scaled, in 128 bits.
+bool round_scaled_wide(const Binary& b, int scale, std::uint64_t& result) {
   Wide numerator = b.mantissa;
   if (scale > 0) numerator *= kPowersOfTen[scale];
   const Wide power_divisor = scale < 0 ? kPowersOfTen[-scale] : 1;
@@ -184,11 +205,33 @@ int fixed_from_scaled(char* text, bool negative, std::uint64_t scaled, int decim
   return length + decimals;
 }
 
-// The number of decimal digits of n (at least 1).
-int digit_count(std::uint64_t n) {
-  int count = 1;
-  while (count <= kLargestPower && n >= kPowersOfTen[count]) ++count;
-  return count;
+// The number of decimal digits of n (at least 1): from its bit width, then
+// settled against the powers of ten.
+inline int digit_count(std::uint64_t n) {
+  const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // log10 of the bit width's power, rounded down
+  return n >= kPowersOfTen[estimate] ? estimate + 1 : std::max(estimate, 1);
+}
+
+// Writes the digits of n (at least one) ending just before p, two at a
+// time; returns where they start.
+inline char* whole_digits_before(char* p, std::uint64_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (n >= 100) {
+    const std::uint64_t pair = n % 100;
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  return p;
 }
 
 // Fills out[0, width) with blanks. The caller leaves kSlack writable bytes
@@ -232,12 +275,7 @@ void put_fixed(char* out, int width, int decimals, double value) {
       scaled /= 10;
     }
     *--p = '.';
-    if (!drop_zero) {
-      do {
-        *--p = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-      } while (scaled != 0);
-    }
+    if (!drop_zero) p = whole_digits_before(p, scaled);
     if (negative) *--p = '-';
     return;
   }
