@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "common/file_extension.h"
+
 namespace orvex::cli {
 
 const char* const kUsage =
@@ -42,12 +44,7 @@ const char* const kUsage =
     "written, 64 a wrong command line.\n";
 
 std::string replace_extension(const std::string& path, const std::string& extension) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1) {
-    return path + extension;
-  }
-  return path.substr(0, dot) + extension;
+  return path.substr(0, extension_start(path)) + extension;
 }
 
 namespace {

@@ -31,8 +31,8 @@ struct CommandLine {
 
 CommandLine parse_command_line(const std::vector<std::string>& args);
 
-// The path with its extension (after the last dot of the file name)
-// replaced; a path without one gets the extension appended.
+// The path with the extension of its file name replaced (extension_start);
+// a name without one gets the extension appended.
 std::string replace_extension(const std::string& path, const std::string& extension);
 
 extern const char* const kUsage;

@@ -9,7 +9,7 @@
 #include "batch_run.h"
 #include "command_line.h"
 #include "console.h"
-#include "engine_limits.h"
+#include "common/engine_contract.h"
 #include "project_run.h"
 #include "report_clock.h"
 #include "results_export.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
       std::fputs(orvex::cli::kUsage, stdout);
       return 0;
     case CommandLine::Action::Version:
-      std::puts("orvex 2014.6.7");
+      std::printf("orvex %s\n", orvex::kProgramVersion);
       return 0;
     case CommandLine::Action::Error:
       std::fprintf(stderr, "orvex: %s\n\n%s", line.error.c_str(), orvex::cli::kUsage);

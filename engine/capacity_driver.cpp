@@ -1,5 +1,6 @@
 #include "capacity_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,20 @@ constexpr PointValue kInterpolated[] = {
     {&SoilPointRecord::max_unit_friction_as_written, &SoilSegment::max_unit_friction_as_written},
 };
 
+// A layer's line extended below its lower point (a segment whose mid-depth
+// lies beyond the points that define it) can fall below 0. Strengths, cone
+// resistance, blow count, plasticity index, the layer's maxima and the
+// user's unit values cannot be negative: they are held at 0 here, where the
+// segment is built, so that no method ever sees a negative one. The yield
+// stress ratio of clay is left as it comes: the cone-based methods warn of
+// a negative one.
+void hold_at_zero(SoilSegment& s) {
+  double* const kept[] = {&s.su, &s.su_remolded, &s.qc, &s.plasticity_index, &s.max_unit_friction,
+                          &s.max_unit_bearing, &s.user_unit_friction, &s.user_end_bearing};
+  for (double* value : kept) *value = std::max(*value, 0.0);
+  if (s.soil_type != SoilType::Clay) s.b5 = std::max(s.b5, 0.0);  // the blow count of sand and silt
+}
+
 void reset(MethodWorkspace& ws) {
   ws.~MethodWorkspace();
   new (&ws) MethodWorkspace();
@@ -62,18 +77,15 @@ class Driver {
         plot_(plot),
         segment_count_(segment_count) {}
 
+  // The profile is built once: the methods read it and never write it, so
+  // both passes see the same segments.
   void run() {
-    for (int pass = 1; pass <= 2; ++pass) {
-      build_soil_profile(p_, segment_count_, soil_);
-      prepare_segments(p_, soil_);
-      rows_ = printed_rows(soil_.node_count, p_.print_interval);
-      if (pass == 1) {
-        write_plot_header();
-        run_pass_one();
-      } else {
-        run_pass_two();
-      }
-    }
+    build_soil_profile(p_, segment_count_, soil_);
+    prepare_segments(p_, soil_);
+    rows_ = printed_rows(soil_.node_count, p_.print_interval);
+    write_plot_header();
+    run_pass_one();
+    run_pass_two();
     hand_over();
   }
 
@@ -83,16 +95,17 @@ class Driver {
   void write_plot_header() {
     long long selected = 0;
     for (const MethodDefinition& m : methods_in_report_order()) {
-      if (p_.method_selected(m.code) && m.built()) ++selected;
+      if (p_.method_selected(m.code)) ++selected;
     }
-    plot_.write_free_integers({selected, rows_.count, static_cast<long long>(p_.units), p_.load_transfer_method});
+    plot_.write_free_integers({selected, rows_.count, static_cast<long long>(p_.units),
+                               static_cast<long long>(p_.load_transfer_method)});
   }
 
   void run_pass_one() {
     const MethodDefinition& general = method_by_index(MethodIndex::General);
     MethodWorkspace& general_ws = workspace(MethodIndex::General);
     reset(general_ws);
-    if (general.built() && has_user_values(soil_)) {
+    if (has_user_values(soil_)) {
       general.side_friction(ctx_, general_ws);
       if (p_.tension()) assemble_capacity(ctx_, general, general_ws);
       for (int k = 1; k <= soil_.node_count; ++k) {
@@ -104,13 +117,13 @@ class Driver {
     }
     // A selected general method without user values prints zeros, so that
     // the plot file holds as many blocks as its header counts.
-    if (general.built() && p_.method_selected(general.code)) print(general, general_ws);
+    if (p_.method_selected(general.code)) print(general, general_ws);
 
     constexpr MethodIndex kPassOne[] = {MethodIndex::Fhwa, MethodIndex::Usace, MethodIndex::RevisedLambda};
     for (MethodIndex index : kPassOne) compute(method_by_index(index));
     for (MethodIndex index : kPassOne) {
       const MethodDefinition& m = method_by_index(index);
-      if (m.built() && p_.method_selected(m.code)) print(m, workspace(index));
+      if (p_.method_selected(m.code)) print(m, workspace(index));
     }
   }
 
@@ -120,7 +133,7 @@ class Driver {
     for (MethodIndex index : kPassTwo) {
       const MethodDefinition& m = method_by_index(index);
       compute(m);
-      if (m.built() && p_.method_selected(m.code)) print(m, workspace(index));
+      if (p_.method_selected(m.code)) print(m, workspace(index));
     }
   }
 
@@ -129,7 +142,6 @@ class Driver {
   void compute(const MethodDefinition& m) {
     MethodWorkspace& ws = workspace(m.index);
     reset(ws);
-    if (!m.built()) return;
     if (soil_.segment_count > 0) {
       m.side_friction(ctx_, ws);
       assemble_capacity(ctx_, m, ws);
@@ -157,23 +169,22 @@ class Driver {
     std::snprintf(layout + std::strlen(layout), sizeof layout - std::strlen(layout), "10X,4X,A3,10X,A3,11X,A3,10X,A3");
     report_.write(layout, {m.heading, u.length, u.force, u.force, u.force});
 
+    // The rows of the table, "*" after the end bearing where the friction of
+    // the soil plug governs the tip, and of the plot block.
+    static constexpr Layout kRow("11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1");
+    static constexpr Layout kPlugRow("11X,F7.2,6X,F8.1,6X,F8.1,'*',3X,F9.1");
+    static constexpr Layout kPlotRow("2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3");
     const bool general = m.index == MethodIndex::General;
     for (int r = 0; r < rows_.count; ++r) {
       const int k = rows_.node[r];
-      const double depth = soil_.nodes[k].depth;
-      if (!general && ws.plug_status[k] == kUnplugged) {
-        report_.write("11X,F7.2,6X,F8.1,6X,F8.1,'*',3X,F9.1",
-                      {depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
-      } else {
-        report_.write("11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1",
-                      {depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
-      }
+      const bool plug_governs = !general && ws.plug_status[k] == kUnplugged;
+      report_.write(plug_governs ? kPlugRow : kRow,
+                    {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k]});
     }
     for (int r = 0; r < rows_.count; ++r) {
       const int k = rows_.node[r];
-      plot_.write("2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3",
-                  {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k],
-                   ws.capped_friction[k]});
+      plot_.write(kPlotRow, {soil_.nodes[k].depth, ws.side_resistance[k], ws.end_bearing_reduced[k], ws.capacity[k],
+                             ws.capped_friction[k]});
     }
   }
 
@@ -246,7 +257,7 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
     const SoilPointRecord& b = project.points[i + 1];
     const double mid = z + 0.5 * dz;
     const double span = b.depth - a.depth;
-    SoilSegment& s = soil.segment(j);
+    SoilSegment& s = soil.segments[j];
     s = SoilSegment{};
     s.top = z;
     s.bottom = z + dz;
@@ -263,6 +274,7 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
       s.user_unit_friction /= 1000.0;
       s.user_end_bearing /= 1000.0;
     }
+    hold_at_zero(s);
     z += dz;
   }
 
@@ -274,8 +286,10 @@ void build_soil_profile(const ProjectInput& project, int segment_count, SoilProf
   if (m < 1) m = 1;
   soil.node_count = static_cast<int>(m);
   for (int k = 1; k <= soil.node_count; ++k) {
-    soil.nodes[k].depth = (k - 1) * dz;
-    soil.nodes[k].soil_type = segment_count > 0 ? soil.segment(soil.segment_above(soil.nodes[k].depth)).soil_type : 1;
+    PileNode& node = soil.nodes[k];
+    node.depth = (k - 1) * dz;
+    node.segment_above = soil.segment_above(node.depth);
+    node.soil_type = segment_count > 0 ? soil.segment(node.segment_above).soil_type : SoilType::Sand;
   }
 }
 

@@ -26,7 +26,7 @@ void snap_layers(ProjectInput& project);
 // the caller refuses the run then). Never overflows.
 long long segment_count(const ProjectInput& project);
 
-// Builds the segments and the nodes of one pass from the soil points.
+// Builds the segments and the nodes of the run from the soil points.
 void build_soil_profile(const ProjectInput& project, int segment_count, SoilProfile& soil);
 
 // Everything the capacity driver works on and produces during one run.

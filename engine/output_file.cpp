@@ -36,7 +36,10 @@ bool OutputFile::open(const char* path) {
 
 bool OutputFile::commit() {
   if (file_ == nullptr) return false;
-  bool ok = !sink_.failed() && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+  sink_.flush();
+  // The results are derived from the project and written again by the next
+  // run: they are renamed into place complete, but not forced to the disk.
+  bool ok = !sink_.failed() && std::fflush(file_) == 0;
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
   sink_.reset(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine_limits.h"
 #include "text_sink.h"
 
 namespace orvex {
@@ -28,8 +29,8 @@ class OutputFile {
  private:
   FileSink sink_;
   std::FILE* file_ = nullptr;
-  char target_[4096 + 1] = {};
-  char temporary_[4096 + 16] = {};
+  char target_[kMaxPathLength + 1] = {};
+  char temporary_[kMaxPathLength + 16] = {};  // the target's path and a unique suffix
 };
 
 }  // namespace orvex

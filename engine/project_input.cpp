@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/pile_taper.h"
 #include "free_format_reader.h"
 #include "input_error.h"
 
@@ -84,7 +85,7 @@ class ProjectReader {
     p_.noncircular = p_.perimeter > kNoncircularPerimeter;
     if (p_.noncircular) {
       p_.inner_diameter = 0.0;
-      p_.outer_diameter = p_.perimeter * 1.0 / 3.1416;  // equivalent diameter
+      p_.outer_diameter = p_.perimeter * 1.0 / kPiToFourDecimals;  // equivalent diameter
     } else if (p_.outer_diameter <= 0.0) {
       fail("THE OUTSIDE DIAMETER (OR THE PERIMETER OF A NONCIRCULAR SECTION) MUST BE GREATER THAN 0.");
     } else if (p_.inner_diameter < 0.0 || p_.inner_diameter >= p_.outer_diameter) {
@@ -114,20 +115,32 @@ class ProjectReader {
     p_.zero_friction_length = in_.read_real("ZERO FRICTION LENGTH");
     p_.increment = in_.read_real("INCREMENT OF PILE LENGTH");
     if (p_.increment <= 0.0) fail("THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN 0.");
-    p_.pile_type = in_.read_integer("PILE TYPE");
-    if (p_.pile_type < 1 || p_.pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
+    const int pile_type = in_.read_integer("PILE TYPE");
+    if (pile_type < 1 || pile_type > 7) fail("THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7.");
+    p_.pile_type = static_cast<PileType>(pile_type);
     p_.taper_angle = in_.read_real("ANGLE OF TAPER");
-    // A taper that closes the pile before its tip leaves no section to compute.
-    if (p_.taper_angle > 0.0 &&
-        p_.diameter_in_length_unit() - 2.0 * p_.embedded_length() * std::tan(p_.taper_angle * 0.01745) < 0.0) {
-      fail("THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD BE NEGATIVE.");
-    }
-    p_.load_transfer_method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
-    if (p_.load_transfer_method < 1 || p_.load_transfer_method > 9) {
-      fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
-    }
+    taper_check();
+    const int method = in_.read_integer("METHOD FOR UNIT LOAD TRANSFERS");
+    if (method < 1 || method > kMethodCount) fail("THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9.");
+    p_.load_transfer_method = static_cast<MethodCode>(method);
     p_.reserved = in_.read_integer("RESERVED VALUE");
     p_.tz_factor_option = in_.read_integer("T-Z FACTOR OPTION");
+  }
+
+  // A taper that closes the pile above its deepest node would give a
+  // perimeter or a tip area of 0 or less, which the sums cannot use.
+  void taper_check() {
+    const double depth = deepest_node_depth(p_.embedded_length(), p_.increment);
+    const double diameter = p_.diameter_in_length_unit();
+    if (taper_admissible(diameter, depth, p_.taper_angle)) return;
+    // Shown rounded down, so that any angle below the figure shown runs.
+    const double largest = std::floor(largest_admissible_taper_angle(diameter, depth) * 1e4) / 1e4;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD NOT BE POSITIVE; "
+                  "IT MUST BE SMALLER THAN %.4f DEGREES.",
+                  largest);
+    fail(text);
   }
 
   void method_flags_record() {
@@ -155,7 +168,7 @@ class ProjectReader {
       std::snprintf(what, sizeof what, "THE SOIL TYPE OF SOIL POINT %d MUST BE 1, 2 OR 3.", index + 1);
       fail(what);
     }
-    point.soil_type = static_cast<int>(type);
+    point.soil_type = static_cast<SoilType>(static_cast<int>(type));
     point.ko = in_.read_real(label("LATERAL EARTH PRESSURE COEFFICIENT"));
     point.unit_weight = in_.read_real(label("EFFECTIVE UNIT WEIGHT"));
     point.friction_angle = in_.read_real(label("FRICTION ANGLE"));
@@ -175,7 +188,7 @@ class ProjectReader {
     point.bearing_factor = in_.read_real(label("REDUCTION FACTOR ON END BEARING"));
 
     // Sand and silt carry the SPT blow count in B4; it belongs in B5.
-    if (point.soil_type == 1 || point.soil_type == 3) {
+    if (point.soil_type == SoilType::Sand || point.soil_type == SoilType::Silt) {
       point.b5 = point.remolded_strength;
       point.remolded_strength = 0.0;
     }
@@ -200,7 +213,7 @@ class ProjectReader {
     const double last = p_.points[p_.soil_point_count - 1].depth;
     const double bottom = p_.profile_bottom_depth;
     // The shell writes the two with different numbers of digits.
-    if (std::fabs(bottom - last) > 1e-6 * std::max(1.0, std::fabs(last))) {
+    if (std::fabs(bottom - last) > kDepthRelativeTolerance * std::max(1.0, std::fabs(last))) {
       invalid(name_, profile_line_,
               "THE DEPTH OF THE BOTTOM OF THE PROFILE MUST BE THE DEPTH OF THE LAST SOIL POINT.");
     }
@@ -223,7 +236,7 @@ class ProjectReader {
 
   void loading_record() {
     in_.begin_record();
-    p_.loading_type = in_.read_integer("TYPE OF LOADING");
+    p_.loading = in_.read_integer("TYPE OF LOADING") == 1 ? Loading::Tension : Loading::Compression;
     p_.tension_factor = in_.read_real("REDUCTION FACTOR FOR TENSION LOADING");
   }
 

@@ -4,16 +4,15 @@
 #include <string_view>
 
 #include "engine_limits.h"
+#include "project_codes.h"
 
 namespace orvex {
-
-enum class Units { English = 1, SI = 2 };
 
 // One soil point (top or bottom of a layer), after the read-time conversions:
 // English stresses in kip/ft2, S.I. in kPa.
 struct SoilPointRecord {
   double depth = 0.0;              // A1, ft / m
-  int soil_type = 1;               // A2: 1 sand, 2 clay, 3 silt
+  SoilType soil_type = SoilType::Sand;  // A2
   double ko = 0.0;                 // A3
   double unit_weight = 0.0;        // A4, lb/ft3 / kN/m3 (effective)
   double friction_angle = 0.0;     // A5, degrees
@@ -65,9 +64,9 @@ struct ProjectInput {
   // PileOptionsRecord
   double zero_friction_length = 0.0;  // ft / m
   double increment = 1.0;             // ft / m
-  int pile_type = 1;
+  PileType pile_type = PileType::SteelPipe;
   double taper_angle = 0.0;           // degrees
-  int load_transfer_method = 4;
+  MethodCode load_transfer_method = MethodCode::Api;
   int reserved = 1;
   int tz_factor_option = 0;
 
@@ -86,7 +85,7 @@ struct ProjectInput {
   double tz_depths[kMaxTzDepths] = {};
 
   // LoadingRecord
-  int loading_type = 0;        // 1 tension
+  Loading loading = Loading::Compression;
   double tension_factor = 1.0;
 
   // PlugRecord
@@ -104,8 +103,13 @@ struct ProjectInput {
   double critical_depth = 0.0;
 
   bool english() const { return units == Units::English; }
-  bool tension() const { return loading_type == 1; }
-  bool method_selected(int flag_code) const { return capacity_methods[flag_code - 1] == 1; }
+  bool tension() const { return loading == Loading::Tension; }
+  // PlugOption 1 declares every open pile plugged, 2 unplugged; any other
+  // value leaves the plug to the computation.
+  bool declared_plugged() const { return plug_option == 1; }
+  bool declared_unplugged() const { return plug_option == 2; }
+  bool drained_clay() const { return clay_drained == 1; }
+  bool method_selected(MethodCode code) const { return capacity_methods[static_cast<int>(code) - 1] == 1; }
   double embedded_length() const { return total_length - stickup_length; }
   // Outside diameter in the length unit (ft or m).
   double diameter_in_length_unit() const {

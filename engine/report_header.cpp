@@ -1,5 +1,6 @@
 #include "report_header.h"
 
+#include "common/legacy_constants.h"
 #include "path_parts.h"
 #include "unit_labels.h"
 
@@ -25,9 +26,14 @@ constexpr const char* kMethodTexts[] = {
 constexpr const char* kSoilNames[] = {"SAND", "CLAY", "SILT"};
 
 // The pile is echoed as noncircular for an H-pile and a square precast pile.
-bool echoed_noncircular(const ProjectInput& p) { return p.pile_type == 6 || (p.pile_type == 3 && p.noncircular); }
+bool echoed_noncircular(const ProjectInput& p) {
+  return p.pile_type == PileType::HPile || (p.pile_type == PileType::PrecastConcrete && p.noncircular);
+}
 
-bool is_taper_type(int pile_type) { return pile_type == 2 || pile_type == 4 || pile_type == 5 || pile_type == 7; }
+bool is_taper_type(PileType type) {
+  return type == PileType::Timber || type == PileType::RaymondStepTaper || type == PileType::RaymondUniformTaper ||
+         type == PileType::TaperedMonotube;
+}
 
 void write_methods(ReportWriter& out, const ProjectInput& p) {
   const UnitLabels& u = unit_labels(p.units);
@@ -40,10 +46,11 @@ void write_methods(ReportWriter& out, const ProjectInput& p) {
   }
 
   out.write("/,/,/,10X,'COMPUTATION METHOD(S) FOR PILE CAPACITY : ',/");
-  for (int code = 1; code <= kMethodCount; ++code) {
+  for (int flag = 1; flag <= kMethodCount; ++flag) {
+    const MethodCode code = static_cast<MethodCode>(flag);
     if (!p.method_selected(code)) continue;
     out.write("10X,A", {method_text(code)});
-    if (code == 2) {
+    if (code == MethodCode::Usace) {
       switch (p.critical_depth_option) {
         case 0:
           out.write("10X,'  # Critical Depth Method for Sand:',/,10X,'    10 to 20 Pile Diameter based on the Density'");
@@ -59,8 +66,8 @@ void write_methods(ReportWriter& out, const ProjectInput& p) {
         default:
           break;
       }
-    } else if (code == 7) {
-      if (p.clay_drained == 1) {
+    } else if (code == MethodCode::Icp) {
+      if (p.drained_clay()) {
         out.write("10X,'  # Use Drained Condition for Clay'");
       } else {
         out.write("10X,'  # Use Undrained Condition for Clay'");
@@ -70,7 +77,7 @@ void write_methods(ReportWriter& out, const ProjectInput& p) {
 
   if (p.tension()) {
     out.write("/,/,10X,'TYPE OF LOADING : ',/,10X,'- TENSION  '");
-    if (p.method_selected(4)) {
+    if (p.method_selected(MethodCode::Api)) {
       out.write("10X,'  REDUCTION FACTOR FOR TENSION LOADING =',F10.2", {p.tension_factor});
     }
   } else {
@@ -80,23 +87,24 @@ void write_methods(ReportWriter& out, const ProjectInput& p) {
 
 const char* pile_type_text(const ProjectInput& p) {
   switch (p.pile_type) {
-    case 1: return "Steel pipe pile or non-tapered portion of monotube pile";
-    case 2: return "Timber pile";
-    case 3:
+    case PileType::SteelPipe: return "Steel pipe pile or non-tapered portion of monotube pile";
+    case PileType::Timber: return "Timber pile";
+    case PileType::PrecastConcrete:
       return p.noncircular ? "Precast concrete pile (Square/Rectangular/Orthogonal)"
                            : "Precast concrete pile (Circular/Tubular)";
-    case 4: return "Raymond step-taper pile";
-    case 5: return "Raymond Uniform taper pile";
-    case 6: return "H-Pile/Steel Pile";
-    default: return "Tapered portion of Monotube pile";
+    case PileType::RaymondStepTaper: return "Raymond step-taper pile";
+    case PileType::RaymondUniformTaper: return "Raymond Uniform taper pile";
+    case PileType::HPile: return "H-Pile/Steel Pile";
+    case PileType::TaperedMonotube: break;
   }
+  return "Tapered portion of Monotube pile";
 }
 
 void write_pile(ReportWriter& out, const ProjectInput& p) {
   const UnitLabels& u = unit_labels(p.units);
   out.write("/,/,10X,'PILE TYPE : ',/");
   out.write("10X,A", {pile_type_text(p)});
-  if (p.method_selected(4) && is_taper_type(p.pile_type) && p.taper_angle > 0.0) {
+  if (p.method_selected(MethodCode::Api) && is_taper_type(p.pile_type) && p.taper_angle > 0.0) {
     out.write("10X,'Angle of taper for a tapered pile  (degrees) =',F10.2", {p.taper_angle});
   }
 
@@ -115,8 +123,8 @@ void write_pile(ReportWriter& out, const ProjectInput& p) {
       area = p.tip_area_as_read;
     } else {
       const double od = p.outer_diameter_as_read;
-      const double id = p.pile_type == 1 ? p.inner_diameter : 0.0;
-      area = (od * od - id * id) * 3.1416 * 0.25;
+      const double id = p.pile_type == PileType::SteelPipe ? p.inner_diameter : 0.0;
+      area = (od * od - id * id) * kPiToFourDecimals * 0.25;
       if (!p.english()) area = area / 1000.0 / 1000.0;
     }
     out.write("10X,'- CROSS SECTION AREA        =',F10.2,1X,A3", {area, u.area});
@@ -139,7 +147,7 @@ void write_pile(ReportWriter& out, const ProjectInput& p) {
   }
 
   out.write("/,/,10X,'CIRCULAR PILE PROPERTIES : ',/");
-  if (p.pile_type == 1) {
+  if (p.pile_type == PileType::SteelPipe) {
     out.write(
         "10X,'- OUTSIDE DIAMETER, OD      =',F10.2,1X,A3,/,"
         "10X,'- INTERNAL DIAMETER, ID     =',F10.2,1X,A3,/,"
@@ -158,9 +166,9 @@ void write_pile(ReportWriter& out, const ProjectInput& p) {
           "10X,'  ENHANCED END SECTION      =',F10.2,1X,A3",
           {p.end_section_length, u.length, p.end_section_inner_diameter, u.diameter});
     }
-    const char* plug = p.plug_option == 1   ? "Plugged for open-ended pile"
-                       : p.plug_option == 2 ? "Unplugged for open-ended pile"
-                                            : "Internal Pile Plug Calculated by Program";
+    const char* plug = p.declared_plugged()     ? "Plugged for open-ended pile"
+                       : p.declared_unplugged() ? "Unplugged for open-ended pile"
+                                                : "Internal Pile Plug Calculated by Program";
     out.write("/,/,10X,'PLUGGED/UNPLUGGED CONDITIONS : ',/,10X,A", {plug});
   } else {
     out.write(
@@ -189,7 +197,7 @@ void write_soil_tables(ReportWriter& out, const ProjectInput& p) {
   for (int i = 0; i < p.soil_point_count; ++i) {
     const SoilPointRecord& s = p.points[i];
     out.write("10X,F7.2,3X,A4,F10.2,F13.2,F13.2,F10.2",
-              {s.depth, kSoilNames[s.soil_type - 1], s.ko, s.unit_weight, s.friction_angle, s.nq});
+              {s.depth, kSoilNames[static_cast<int>(s.soil_type) - 1], s.ko, s.unit_weight, s.friction_angle, s.nq});
   }
 
   out.write(
@@ -243,7 +251,7 @@ void write_soil_tables(ReportWriter& out, const ProjectInput& p) {
 
 }  // namespace
 
-const char* method_text(int code) { return code >= 1 && code <= kMethodCount ? kMethodTexts[code - 1] : ""; }
+const char* method_text(MethodCode code) { return kMethodTexts[static_cast<int>(code) - 1]; }
 
 void write_banner(ReportWriter& out, std::string_view version) {
   char padded[13];

@@ -16,7 +16,7 @@ void write_file_locations(ReportWriter& out, std::string_view project_path, std:
 void write_date_line(ReportWriter& out, const std::tm& local_time);
 void write_input_echo(ReportWriter& out, const ProjectInput& project);
 
-// Text of a method for unit load transfers or for pile capacity, by code 1..9.
-const char* method_text(int code);
+// Text of a method for unit load transfers or for pile capacity.
+const char* method_text(MethodCode code);
 
 }  // namespace orvex

@@ -76,7 +76,7 @@ void copy_path(char* out, std::string_view path) {
 class Analysis {
  public:
   Analysis(EngineRun& run, Console& console, LocalClock clock)
-      : run_(run), files_(run.files), console_(console), console_out_(console), clock_(clock) {}
+      : run_(run), files_(run.files), console_out_(console), clock_(clock) {}
 
   int execute() {
     write_banner(console_out_, std::string_view(files_.version, 12));
@@ -151,16 +151,19 @@ class Analysis {
 
     const UnitLabels& labels = unit_labels(project.units);
     const double required = project.required_soil_depth();
-    const double tolerance = 1e-9 * (required > 1.0 ? required : 1.0);
-    if (project.points[project.soil_point_count - 1].depth < required - tolerance) {
+    // The shell writes the profile bottom with 8 significant digits and the
+    // pile's lengths with 10: a profile as deep as required in the digits
+    // written is deep enough.
+    const double tolerance = kDepthRelativeTolerance * (required > 1.0 ? required : 1.0);
+    // The reader has matched the last soil point to the profile bottom, so
+    // one comparison decides the console's warning and the report's refusal.
+    if (project.profile_bottom_depth < required - tolerance) {
       console_out_.write(
           "/,/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION',/,"
           "10X,'WAS PROVIDED AT THE DEPTH ',F10.2,1X,A3,/,"
           "10X,'PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE ',/,"
           "10X,' PILE LENGTH PLUS TWO PILE DIAMETERS'",
           {required, labels.length});
-    }
-    if (project.profile_bottom_depth < required - tolerance) {
       report_->write(
           "/,/,10X,'COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE ',F7.2,1X,A3,/,"
           "10X,'IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER ',F10.2,1X,A3",
@@ -193,7 +196,6 @@ class Analysis {
 
   EngineRun& run_;
   const RunFiles& files_;
-  Console& console_;
   ReportWriter console_out_;
   LocalClock clock_;
   ReportWriter* report_ = nullptr;
@@ -259,6 +261,8 @@ bool read_run_control(RunFiles& files, Console& console) {
 }
 
 }  // namespace
+
+RunFiles::RunFiles() { format_text(version, 12, kProgramVersion); }
 
 std::tm system_local_time() {
   const std::time_t now = std::time(nullptr);

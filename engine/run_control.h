@@ -3,16 +3,15 @@
 #include <ctime>
 
 #include "console.h"
+#include "engine_limits.h"
 
 namespace orvex {
 
-inline constexpr int kMaxPathLength = 4096;
-inline constexpr int kAnalysisRequest = 6;
-
 // The files of one analysis run and the program version shown in the
-// banner (line 1 of names.dat).
+// banner (line 1 of names.dat), 12 characters blank padded.
 struct RunFiles {
-  char version[13] = "2014.6.7    ";
+  RunFiles();
+  char version[13] = {};
   char project[kMaxPathLength + 1] = {};
   char report[kMaxPathLength + 1] = {};
   char plot[kMaxPathLength + 1] = {};

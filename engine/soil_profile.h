@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_limits.h"
+#include "project_codes.h"
 
 namespace orvex {
 
@@ -10,7 +11,7 @@ namespace orvex {
 struct SoilSegment {
   double top = 0.0;     // depth of the top, ft / m
   double bottom = 0.0;  // depth of the bottom
-  int soil_type = 1;    // 1 sand, 2 clay, 3 silt (of the upper soil point)
+  SoilType soil_type = SoilType::Sand;  // of the upper soil point
   double ko = 0.0;
   double unit_weight = 0.0;      // effective, lb/ft3 / kN/m3
   double friction_angle = 0.0;   // degrees
@@ -30,21 +31,28 @@ struct SoilSegment {
   double sigma_top = 0.0;          // effective vertical stress at the top
   double sigma_bot = 0.0;          // effective vertical stress at the bottom
 
-  bool is_sand() const { return soil_type <= 1; }
+  bool is_sand() const { return soil_type == SoilType::Sand; }
+  // Clay and silt alike: every rule for cohesive soil applies to both.
+  bool is_cohesive() const { return soil_type != SoilType::Sand; }
   // SPT blow count; clay points hold the yield stress ratio in its place.
-  double blow_count() const { return soil_type == 2 ? 0.0 : b5; }
+  double blow_count() const { return soil_type == SoilType::Clay ? 0.0 : b5; }
   double yield_stress_ratio() const { return b5; }
 };
 
 // A node of the embedded pile, every increment from the ground surface down.
 struct PileNode {
   double depth = 0.0;  // ft / m
-  int soil_type = 1;
+  SoilType soil_type = SoilType::Sand;
+  // The segment that holds the node, a node on a boundary belonging to the
+  // segment above it (segment_above of its depth), found once when the
+  // profile is built.
+  int segment_above = 1;
 };
 
-// The soil column and the pile nodes of one pass of the capacity driver.
-// Indices are 1-based as in the engineering formulas: segment j holds the
-// soil from top(j) to top(j) + dz, node k stands at (k - 1) * dz.
+// The soil column and the pile nodes of one run, built once by the capacity
+// driver and read by every method. Indices are 1-based as in the
+// engineering formulas: segment j holds the soil from top(j) to top(j) + dz,
+// node k stands at (k - 1) * dz.
 struct SoilProfile {
   int segment_count = 0;
   int node_count = 0;
@@ -52,7 +60,6 @@ struct SoilProfile {
   SoilSegment segments[kMaxSegments + 1];  // [0] unused
   PileNode nodes[kMaxNodes + 1];           // [0] unused
 
-  SoilSegment& segment(int j) { return segments[j]; }
   const SoilSegment& segment(int j) const { return segments[j]; }
 
   // The segment whose top is node k; a node below the last built segment
@@ -63,6 +70,8 @@ struct SoilProfile {
   // The segment that holds depth z, a depth on a boundary belonging to the
   // segment above it: the first segment whose bottom is not more than
   // 0.000001 above z (segment 1 near the surface, the last one below it).
+  // Logarithmic in the segment count; for a node, PileNode::segment_above
+  // holds the answer.
   int segment_above(double z) const;
 };
 

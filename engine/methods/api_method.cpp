@@ -21,6 +21,12 @@ constexpr double kBearingKpa[] = {1900, 2900, 4800, 9600, 12000};
 
 }  // namespace
 
+double api_clay_alpha(double su, double sigma_bot) {
+  const double psi = std::max(su / std::max(sigma_bot, 1e-10), 1e-10);
+  const double alpha = psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25);
+  return std::min(alpha, 1.0);
+}
+
 double api_limiting_friction(double friction_angle, bool english) {
   return interpolate(kAngles, english ? kFrictionKsf : kFrictionKpa, friction_angle);
 }
@@ -29,11 +35,11 @@ double api_limiting_end_bearing(double friction_angle, bool english) {
   return interpolate(kAngles, english ? kBearingKsf : kBearingKpa, friction_angle);
 }
 
-void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
+void api_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  const SoilProfile& soil = ctx.soil;
   for (int j = 1; j <= soil.segment_count; ++j) {
-    SoilSegment& s = soil.segment(j);
-    if (s.soil_type <= 1) {
+    const SoilSegment& s = soil.segment(j);
+    if (s.is_sand()) {
       const double t = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
       ws.f_top[j] = s.ko * s.sigma_top * t;
       ws.f_bot[j] = s.ko * s.sigma_bot * t;
@@ -41,9 +47,7 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
       ws.fi_bot[j] = ws.f_bot[j];
     } else {
       // Clay and silt: alpha from psi = Su / sigma' at the segment bottom.
-      if (s.sigma_bot < 1e-10) s.sigma_bot = 1e-10;
-      const double psi = std::max(s.su / s.sigma_bot, 1e-10);
-      const double alpha = std::min(psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25), 1.0);
+      const double alpha = api_clay_alpha(s.su, s.sigma_bot);
       ws.f_top[j] = alpha * s.su;
       ws.f_bot[j] = alpha * s.su;
       ws.fi_top[j] = alpha * s.su_remolded;
@@ -53,16 +57,16 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
 
   compute_node_friction(ctx, ws);
 
+  // The limit of a node is the maximum of the segment below it; a sand
+  // layer written with the marker 9999 takes the API table instead.
   for (int k = 1; k <= soil.node_count; ++k) {
-    SoilSegment& s = soil.segment(soil.segment_at_node(k));
     if (soil.segment_count == 0) {
       ws.friction_limit[k] = kNoLimit;
       continue;
     }
-    if (s.soil_type <= 1 && s.max_unit_friction_as_written == kApiFrictionTableMarker) {
-      s.max_unit_friction = api_limiting_friction(s.friction_angle, ctx.english());
-    }
-    ws.friction_limit[k] = s.max_unit_friction;
+    const SoilSegment& s = soil.segment(soil.segment_at_node(k));
+    const bool from_table = s.is_sand() && s.max_unit_friction_as_written == kApiFrictionTableMarker;
+    ws.friction_limit[k] = from_table ? api_limiting_friction(s.friction_angle, ctx.english()) : s.max_unit_friction;
   }
 
   if (ctx.tension()) {
@@ -71,10 +75,10 @@ void api_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   accumulate_side_resistance(ctx, ws, false);
 }
 
-void api_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void api_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
+    if (s.is_cohesive()) continue;
     const double limit = s.max_unit_bearing == kNoLimit ? api_limiting_end_bearing(s.friction_angle, ctx.english())
                                                         : s.max_unit_bearing;
     ws.q_top[j] = std::min(s.nq * s.sigma_top, limit);

@@ -10,42 +10,16 @@ namespace orvex {
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853975;
-
 // Unit weights of the pile material and of water (kcf / kN/m3).
-double pile_unit_weight(int pile_type, bool english) {
+double pile_unit_weight(PileType pile_type, bool english) {
   switch (pile_type) {
-    case 2: return english ? 0.05 : 7.854;   // timber
-    case 3: return english ? 0.15 : 23.563;  // precast concrete
+    case PileType::Timber: return english ? 0.05 : 7.854;
+    case PileType::PrecastConcrete: return english ? 0.15 : 23.563;
     default: return english ? 0.49 : 76.97;  // steel
   }
 }
 
 double water_unit_weight(bool english) { return english ? 0.0624 : 9.8; }
-
-// API alpha of clay from psi = Su / sigma'.
-double clay_alpha(double su, double sigma_bot) {
-  const double sigma = std::max(sigma_bot, 1e-10);
-  const double psi = std::max(su / sigma, 1e-10);
-  const double alpha = psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25);
-  return std::min(alpha, 1.0);
-}
-
-// Inner friction of the soil plug for a method without a rule of its own.
-void default_inner_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  for (int j = 1; j <= ctx.soil.segment_count; ++j) {
-    const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1) {
-      const double f = clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
-      ws.fi_top[j] = f;
-      ws.fi_bot[j] = f;
-    } else {
-      const double t = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
-      ws.fi_top[j] = std::min(s.ko * s.sigma_top * t, s.max_unit_friction);
-      ws.fi_bot[j] = std::min(s.ko * s.sigma_bot * t, s.max_unit_friction);
-    }
-  }
-}
 
 // A cumulative integral held at the segment boundaries (value[j] at the top
 // of segment j, value[N + 1] at the bottom of the last), read at any depth:
@@ -83,7 +57,7 @@ void prepare_segments(const ProjectInput& project, SoilProfile& soil) {
   const double dz = soil.increment;
   double sigma = 0.0;
   for (int j = 1; j <= soil.segment_count; ++j) {
-    SoilSegment& s = soil.segment(j);
+    SoilSegment& s = soil.segments[j];
     s.sigma_top = sigma;
     // English unit weights are in lb/ft3: the increment becomes ksf.
     s.sigma_bot = s.sigma_top + dz * s.unit_weight / (english ? 1000.0 : 1.0);
@@ -104,11 +78,12 @@ double cpt_value_at(const CptData& cpt, double depth) {
 double cone_resistance(const MethodContext& ctx, int j, double pa) {
   const SoilSegment& s = ctx.soil.segment(j);
   if (s.qc >= 0.00001) return s.qc;
-  if (ctx.cpt.count > 0) return cpt_value_at(ctx.cpt, s.top);
+  // A negative value among the CPT points is no cone resistance either.
+  if (ctx.cpt.count > 0) return std::max(cpt_value_at(ctx.cpt, s.top), 0.0);
   return 2.8 * s.blow_count() * pa;
 }
 
-void compute_node_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void compute_node_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   const double zfl = ctx.project.zero_friction_length;
   const double dz = ctx.dz();
@@ -118,13 +93,13 @@ void compute_node_friction(MethodContext& ctx, MethodWorkspace& ws) {
       ws.unit_friction[k] = 0.0;
       continue;
     }
-    const int j = soil.segment_above(z);
+    const int j = soil.nodes[k].segment_above;
     const double top = soil.segment(j).top;
     ws.unit_friction[k] = ws.f_top[j] + (z - top) * (ws.f_bot[j] - ws.f_top[j]) / dz;
   }
 }
 
-void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
+void accumulate_side_resistance(const MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
   const SoilProfile& soil = ctx.soil;
   const int m = soil.node_count;
   const double dz = ctx.dz();
@@ -133,6 +108,12 @@ void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool ta
   const double taper = std::tan(ctx.pile.taper_angle / kDegreesPerRadian);
   const bool tapered = tapered_perimeter && ctx.pile.taper_angle > 0.0;
 
+  // No unit friction below 0 reaches the sum (a method's formula can give
+  // one, e.g. tan(phi - 5) of a sand with phi below 5 degrees).
+  for (int k = 1; k <= m; ++k) {
+    ws.unit_friction[k] = std::max(ws.unit_friction[k], 0.0);
+    ws.friction_limit[k] = std::max(ws.friction_limit[k], 0.0);
+  }
   ws.capped_friction[1] = std::min(ws.unit_friction[1], ws.friction_limit[1]);
   ws.side_resistance[1] = 0.0;
   ws.load_transfer[1] = 0.0;
@@ -140,7 +121,7 @@ void accumulate_side_resistance(MethodContext& ctx, MethodWorkspace& ws, bool ta
   double r = 0.0;  // factored
   for (int k = 1; k < m; ++k) {
     const double perimeter =
-        tapered ? 3.14159 * (ctx.pile.diameter_length() - 2.0 * soil.nodes[k + 1].depth * taper) : straight;
+        tapered ? kPiToFiveDecimals * (ctx.pile.diameter_length() - 2.0 * soil.nodes[k + 1].depth * taper) : straight;
     const double dq_friction = 0.5 * (ws.unit_friction[k] + ws.unit_friction[k + 1]) * perimeter * dz;
     const double dq_limit = 0.5 * (ws.friction_limit[k] + ws.friction_limit[k + 1]) * perimeter * dz;
     const double dq = dq_friction - dq_limit > 0.000001 ? dq_limit : dq_friction;
@@ -171,126 +152,167 @@ double pile_self_weight(const MethodContext& ctx, double z) {
   return area * gamma_p * std::min(z, 0.1) + area * (gamma_p - gamma_w) * std::max(z - 0.1, 0.0);
 }
 
-void assemble_capacity(MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
-  const PileGeometry& pile = ctx.pile;
-  const int n = soil.segment_count;
-  const int m = soil.node_count;
-  const double dz = ctx.dz();
-  const double unit = pile.per_length_unit();
-  const bool english = ctx.english();
-  const int plug_option = ctx.project.plug_option;
+namespace {
 
-  // Unit end bearing: 9 Su for clay and silt, then the method's own rule.
+// Unit end bearing per segment: 9 Su for clay and silt, then the method's
+// own rule. No unit end bearing or inner friction below 0 reaches the sums
+// that follow.
+void unit_end_bearing(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
+  const int n = ctx.soil.segment_count;
   for (int j = 1; j <= n; ++j) {
-    const SoilSegment& s = soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) {
+    const SoilSegment& s = ctx.soil.segment(j);
+    if (s.is_cohesive()) {
       ws.q_top[j] = 9.0 * s.su;
       ws.q_bot[j] = 9.0 * s.su;
     }
   }
   if (method.unit_end_bearing != nullptr) method.unit_end_bearing(ctx, ws);
-  if (!method.own_inner_friction) default_inner_friction(ctx, ws);
-
-  // Wall force, inner plug friction and unplugged resistance at segment ends.
-  // Fi[j] is the inner friction from the head to the top of segment j.
-  double wall_force_top[kMaxSegments + 1];
-  double wall_force_bot[kMaxSegments + 1];
-  double inner[kMaxSegments + 2];
-  const double ring_area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) *
-                           kQuarterPi / (english ? 144.0 : 1000000.0);
-  const double wall_area = pile.has_tip_area() ? pile.tip_area : ring_area;
-  const bool wall_bears_qc = method.index >= MethodIndex::Ngi && method.index <= MethodIndex::Uwa &&
-                             pile.end_inner_diameter > 0.0001;
-  const double pa = english ? kPaBearingKsf : kPaKpa;
-  inner[1] = 0.0;
   for (int j = 1; j <= n; ++j) {
-    const bool cohesive = soil.segment(j).soil_type > 1;
-    if (wall_bears_qc) {
-      const double qc = cone_resistance(ctx, j, pa);
-      wall_force_top[j] = qc * wall_area;
-      wall_force_bot[j] = qc * wall_area;
-    } else {
-      wall_force_top[j] = ws.q_top[j] * wall_area;
-      wall_force_bot[j] = ws.q_bot[j] * wall_area;
+    double* const unit_values[] = {&ws.q_top[j], &ws.q_bot[j], &ws.fi_top[j], &ws.fi_bot[j]};
+    for (double* value : unit_values) *value = std::max(*value, 0.0);
+  }
+}
+
+// The tip resistance of an open pile that the soil plug does not follow:
+// the end-bearing force on the pile wall plus the friction of the soil plug
+// inside it, along the enhanced end section only.
+class UnpluggedResistance {
+ public:
+  UnpluggedResistance(const MethodContext& ctx, const MethodDefinition& method, const MethodWorkspace& ws)
+      : ctx_(ctx), with_inner_(!ctx.project.declared_unplugged()), cumulative_inner_(ctx.soil, inner_, 0.0) {
+    const SoilProfile& soil = ctx.soil;
+    const PileGeometry& pile = ctx.pile;
+    const bool english = ctx.english();
+    const double ring_area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) *
+                             kQuarterPi / (english ? 144.0 : 1000000.0);
+    const double wall_area = pile.has_tip_area() ? pile.tip_area : ring_area;
+    // The wall of an open pile bears the cone resistance in the cone-based
+    // methods, the method's unit end bearing in the others.
+    const bool wall_bears_qc = method.index >= MethodIndex::Ngi && method.index <= MethodIndex::Uwa &&
+                               pile.end_inner_diameter > 0.0001;
+    const double pa = english ? kPaBearingKsf : kPaKpa;
+    const double dz = ctx.dz();
+    // inner_[j] is the inner friction from the head to the top of segment j.
+    inner_[1] = 0.0;
+    for (int j = 1; j <= soil.segment_count; ++j) {
+      double wall_top;
+      double wall_bottom;
+      if (wall_bears_qc) {
+        const double qc = cone_resistance(ctx, j, pa);
+        wall_top = qc * wall_area;
+        wall_bottom = qc * wall_area;
+      } else {
+        wall_top = ws.q_top[j] * wall_area;
+        wall_bottom = ws.q_bot[j] * wall_area;
+      }
+      // Clay and silt take the top value of the inner friction at both ends.
+      const double fi_bot = soil.segment(j).is_cohesive() ? ws.fi_top[j] : ws.fi_bot[j];
+      inner_[j + 1] = inner_[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * kPiToFiveDecimals * pile.end_inner_diameter /
+                                      pile.per_length_unit();
+      top_[j] = wall_top + (with_inner_ ? inner_[j] : 0.0);
+      bottom_[j] = wall_bottom + (with_inner_ ? inner_[j + 1] : 0.0);
     }
-    // Clay and silt take the top value of the inner friction at both ends.
-    const double fi_bot = cohesive ? ws.fi_top[j] : ws.fi_bot[j];
-    inner[j + 1] = inner[j] + dz * (ws.fi_top[j] + fi_bot) * 0.5 * 3.14159 * pile.end_inner_diameter / unit;
-  }
-  const bool with_inner = plug_option != 2;
-  double unplugged_top[kMaxSegments + 1];
-  double unplugged_bot[kMaxSegments + 1];
-  for (int j = 1; j <= n; ++j) {
-    unplugged_top[j] = wall_force_top[j] + (with_inner ? inner[j] : 0.0);
-    unplugged_bot[j] = wall_force_bot[j] + (with_inner ? inner[j + 1] : 0.0);
   }
 
-  // Cumulative integrals of q and qmax over the depth, for the averages of
-  // the plugged resistance.
-  double integral_q[kMaxSegments + 2];
-  double integral_qmax[kMaxSegments + 2];
-  integral_q[1] = 0.0;
-  integral_qmax[1] = 0.0;
-  for (int j = 1; j <= n; ++j) {
-    const SoilSegment& s = soil.segment(j);
-    integral_q[j + 1] = integral_q[j] + 0.5 * (ws.q_top[j] + ws.q_bot[j]) * dz;
-    integral_qmax[j + 1] = integral_qmax[j] + s.max_unit_bearing * dz;
-  }
-  const BoundaryIntegral cumulative_inner(soil, inner, 0.0);  // read above the tip only
-  const BoundaryIntegral cumulative_q(soil, integral_q, n > 0 ? ws.q_bot[n] : 0.0);
-  const BoundaryIntegral cumulative_qmax(soil, integral_qmax, n > 0 ? soil.segment(n).max_unit_bearing : 0.0);
-
-  const double d = pile.diameter_length();
-  const double taper = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * 0.01745) : 0.0;
-  const bool closed = pile.inner_diameter < 1e-10 || pile.end_inner_diameter < 1e-10;
-  const bool plugged_by_end_section = pile.end_inner_diameter < 0.0001 && pile.end_section_length > 0.0001;
-
-  for (int k = 1; k <= m; ++k) {
+  // At node k: linear between the ends of its segment, less the inner
+  // friction above the last L_enh of the pile.
+  double at(int k) const {
+    const SoilProfile& soil = ctx_.soil;
+    if (soil.segment_count == 0) return 0.0;
     const double z = soil.nodes[k].depth;
-    // Unplugged: wall plus the inner friction along the last L_enh.
-    double unplugged = 0.0;
-    if (n > 0) {
-      const int j = soil.segment_above(z);
-      const double t = (z - soil.segment(j).top) / dz;
-      unplugged = unplugged_top[j] + t * (unplugged_bot[j] - unplugged_top[j]);
-      if (with_inner && z - pile.end_section_length > 0.0) {
-        unplugged -= cumulative_inner.at(z - pile.end_section_length);
-      }
-    }
-    // Plugged: the full tip area over the mean end bearing of +-1.5 D.
-    const double tip_diameter = d - 2.0 * z * taper;
-    const double tip_area = pile.has_tip_area() ? pile.tip_area : kQuarterPi * tip_diameter * tip_diameter;
-    double plugged = 0.0;
-    if (d > 0.0) {
-      const double upper = z - 1.5 * d;
-      const double lower = z + 1.5 * d;
-      plugged = tip_area * (cumulative_q.at(lower) - cumulative_q.at(upper)) / (3.0 * d);
-      const double limit = tip_area * (cumulative_qmax.at(lower) - cumulative_qmax.at(upper)) / (3.0 * d);
-      if (plugged - limit > 0.000001) plugged = limit;
-    }
+    const int j = soil.nodes[k].segment_above;
+    const double t = (z - soil.segment(j).top) / ctx_.dz();
+    double unplugged = top_[j] + t * (bottom_[j] - top_[j]);
+    const double end_section = ctx_.pile.end_section_length;
+    if (with_inner_ && z - end_section > 0.0) unplugged -= cumulative_inner_.at(z - end_section);
+    return unplugged;
+  }
 
-    double end_bearing;
-    int status;
-    if (closed) {
-      end_bearing = plugged;
-      status = kPlugged;
-    } else if (unplugged - plugged <= 0.000001) {
-      end_bearing = unplugged;
-      status = plugged_by_end_section ? kPlugged : kUnplugged;
-      if (plug_option == 1) {
-        end_bearing = plugged;
-        status = kPlugged;
-      } else if (plug_option == 2) {
-        status = kUnplugged;
-      }
-    } else {
-      end_bearing = plugged;
-      status = kPlugged;
+ private:
+  const MethodContext& ctx_;
+  bool with_inner_;
+  double inner_[kMaxSegments + 2];
+  double top_[kMaxSegments + 1];
+  double bottom_[kMaxSegments + 1];
+  BoundaryIntegral cumulative_inner_;  // read above the tip only
+};
+
+// The tip resistance of a plugged (or closed) pile: the full tip area over
+// the mean unit end bearing from 1.5 D above to 1.5 D below the node, cut to
+// the mean of the layers' maxima.
+class PluggedResistance {
+ public:
+  PluggedResistance(const MethodContext& ctx, const MethodWorkspace& ws)
+      : ctx_(ctx),
+        cumulative_q_(ctx.soil, integral_q_, ctx.soil.segment_count > 0 ? ws.q_bot[ctx.soil.segment_count] : 0.0),
+        cumulative_qmax_(ctx.soil, integral_qmax_,
+                         ctx.soil.segment_count > 0 ? ctx.soil.segment(ctx.soil.segment_count).max_unit_bearing
+                                                    : 0.0) {
+    const SoilProfile& soil = ctx.soil;
+    const double dz = ctx.dz();
+    integral_q_[1] = 0.0;
+    integral_qmax_[1] = 0.0;
+    for (int j = 1; j <= soil.segment_count; ++j) {
+      integral_q_[j + 1] = integral_q_[j] + 0.5 * (ws.q_top[j] + ws.q_bot[j]) * dz;
+      integral_qmax_[j + 1] = integral_qmax_[j] + soil.segment(j).max_unit_bearing * dz;
     }
-    if (ctx.tension()) end_bearing = pile_self_weight(ctx, z);
-    ws.end_bearing[k] = end_bearing;
-    ws.plug_status[k] = status;
+    const PileGeometry& pile = ctx.pile;
+    taper_ = pile.taper_angle > 0.0 ? std::tan(pile.taper_angle * kRadiansPerDegree) : 0.0;
+  }
+
+  double at(int k) const {
+    const PileGeometry& pile = ctx_.pile;
+    const double d = pile.diameter_length();
+    if (!(d > 0.0)) return 0.0;
+    const double z = ctx_.soil.nodes[k].depth;
+    const double tip_diameter = d - 2.0 * z * taper_;
+    const double tip_area = pile.has_tip_area() ? pile.tip_area : kQuarterPi * tip_diameter * tip_diameter;
+    const double upper = z - 1.5 * d;
+    const double lower = z + 1.5 * d;
+    const double plugged = tip_area * (cumulative_q_.at(lower) - cumulative_q_.at(upper)) / (3.0 * d);
+    const double limit = tip_area * (cumulative_qmax_.at(lower) - cumulative_qmax_.at(upper)) / (3.0 * d);
+    return plugged - limit > 0.000001 ? limit : plugged;
+  }
+
+ private:
+  const MethodContext& ctx_;
+  double integral_q_[kMaxSegments + 2];
+  double integral_qmax_[kMaxSegments + 2];
+  BoundaryIntegral cumulative_q_;
+  BoundaryIntegral cumulative_qmax_;
+  double taper_ = 0.0;
+};
+
+// The end bearing at a node and its plug status, from the unplugged and the
+// plugged resistance: a closed section is plugged; an open one takes the
+// smaller of the two unless the project declares the plug.
+struct PlugDecision {
+  double end_bearing;
+  int status;
+};
+
+PlugDecision decide_plug(const MethodContext& ctx, double unplugged, double plugged) {
+  const PileGeometry& pile = ctx.pile;
+  const bool closed = pile.inner_diameter < 1e-10 || pile.end_inner_diameter < 1e-10;
+  if (closed || !(unplugged - plugged <= 0.000001)) return {plugged, kPlugged};
+  if (ctx.project.declared_plugged()) return {plugged, kPlugged};
+  // An enhanced end section closed at its tip counts as plugged.
+  const bool plugged_by_end_section = pile.end_inner_diameter < 0.0001 && pile.end_section_length > 0.0001;
+  if (ctx.project.declared_unplugged()) return {unplugged, kUnplugged};
+  return {unplugged, plugged_by_end_section ? kPlugged : kUnplugged};
+}
+
+}  // namespace
+
+void assemble_capacity(const MethodContext& ctx, const MethodDefinition& method, MethodWorkspace& ws) {
+  unit_end_bearing(ctx, method, ws);
+  const UnpluggedResistance unplugged(ctx, method, ws);
+  const PluggedResistance plugged(ctx, ws);
+  for (int k = 1; k <= ctx.soil.node_count; ++k) {
+    const PlugDecision tip = decide_plug(ctx, unplugged.at(k), plugged.at(k));
+    // Under tension the self weight stands in the end-bearing column.
+    ws.end_bearing[k] = ctx.tension() ? pile_self_weight(ctx, ctx.soil.nodes[k].depth) : tip.end_bearing;
+    ws.plug_status[k] = tip.status;
   }
 }
 

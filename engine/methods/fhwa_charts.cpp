@@ -150,8 +150,8 @@ int displacement_volume_class(double volume_ft3_per_ft) {
   return 3;
 }
 
-double nordlund_delta_ratio(int pile_type, double volume_ft3_per_ft) {
-  const int column = std::clamp(pile_type, 1, 7) - 1;
+double nordlund_delta_ratio(PileType pile_type, double volume_ft3_per_ft) {
+  const int column = static_cast<int>(pile_type) - 1;  // the chart's columns by pile type
   return interpolate(kVolume, kDeltaRatio[column], volume_ft3_per_ft);
 }
 

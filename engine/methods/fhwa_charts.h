@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../project_codes.h"
+
 namespace orvex {
 
 // The design charts of the FHWA driven-pile procedure (Nordlund's method in
@@ -22,7 +24,7 @@ int displacement_volume_class(double volume_ft3_per_ft);
 
 // delta / phi of the pile-soil interface for pile type 1..7 at the
 // displacement volume V (ft3/ft).
-double nordlund_delta_ratio(int pile_type, double volume_ft3_per_ft);
+double nordlund_delta_ratio(PileType pile_type, double volume_ft3_per_ft);
 
 // Correction factor C_F of K_delta when delta differs from phi.
 double nordlund_correction_factor(double delta_ratio, double friction_angle);

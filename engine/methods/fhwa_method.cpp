@@ -20,14 +20,14 @@ constexpr double kSoftClaySuKsf = 0.8;
 // The adhesion chart of the profile, chosen at the first clay or silt
 // segment below the top segment: the soil of the segment above decides.
 TomlinsonCase tomlinson_case(const SoilSegment& above, bool english) {
-  if (above.soil_type < 1 + 1e-10) return TomlinsonCase::SandOverStiffClay;
+  if (above.is_sand()) return TomlinsonCase::SandOverStiffClay;
   const double su_ksf = english ? above.su : above.su / kKpaPerKsf;
   return su_ksf < kSoftClaySuKsf ? TomlinsonCase::SoftClayOverStiffClay : TomlinsonCase::StiffClay;
 }
 
 }  // namespace
 
-void fhwa_node_stage(MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
+void fhwa_node_stage(const MethodContext& ctx, MethodWorkspace& ws, bool tapered_perimeter) {
   compute_node_friction(ctx, ws);
   const SoilProfile& soil = ctx.soil;
   for (int k = 1; k <= soil.node_count; ++k) {
@@ -45,18 +45,18 @@ double fhwa_displacement_volume(const PileGeometry& pile, double bottom_depth) {
   const double d = pile.diameter / unit;  // ft / m
   const double id = pile.inner_diameter / unit;
   // Steel ring of an open pipe.
-  double area = (d * d - id * id) * 3.14159 * 0.25;  // ft2 / m2
+  double area = (d * d - id * id) * kPiToFiveDecimals * 0.25;  // ft2 / m2
   if (pile.tip_area > 0.000001) area = pile.tip_area;
   const bool closed_end = pile.end_section_length > 0.001 && pile.end_inner_diameter < 0.00001;
   if (closed_end) {
-    area = d * d * 3.1416 * 0.25;
+    area = d * d * kPiToFourDecimals * 0.25;
     if (pile.taper_angle > 0.0) {
       // A tapered pile displaces the full section at the segment's bottom.
       const double here = d - 2.0 * bottom_depth * std::tan(pile.taper_angle / kDegreesPerRadian);
-      area = here * here * 3.14159 * 0.25;
+      area = here * here * kPiToFiveDecimals * 0.25;
     }
   }
-  if (pile.pile_type == 6 && pile.tip_area > 0.000001) area = pile.tip_area;
+  if (pile.pile_type == PileType::HPile && pile.tip_area > 0.000001) area = pile.tip_area;
   return pile.english ? area : area / kSquareMetresPerSquareFoot;
 }
 
@@ -64,8 +64,8 @@ double fhwa_embedment_ratio(const PileGeometry& pile) {
   return pile.diameter > 0.0 ? pile.length * pile.per_length_unit() / pile.diameter : 0.0;
 }
 
-void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
+void fhwa_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  const SoilProfile& soil = ctx.soil;
   const PileGeometry& pile = ctx.pile;
   const bool english = ctx.english();
   const int n = soil.segment_count;
@@ -77,7 +77,7 @@ void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   TomlinsonCase profile = TomlinsonCase::StiffClay;
   for (int j = 1; j <= n; ++j) {
     const SoilSegment& s = soil.segment(j);
-    if (s.soil_type <= 1) {
+    if (s.is_sand()) {
       // Nordlund: K_delta C_F sigma' sin(delta + omega) / cos(omega).
       const double volume = fhwa_displacement_volume(pile, s.bottom);
       const double phi = s.friction_angle;
@@ -110,12 +110,12 @@ void fhwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   fhwa_node_stage(ctx, ws, true);
 }
 
-void fhwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void fhwa_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const double embedment = fhwa_embedment_ratio(ctx.pile);
   const double ksf_or_kpa = ctx.english() ? kKsfPerTsf : kKsfPerTsf * kKpaPerKsf;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
+    if (s.is_cohesive()) continue;
     const double phi = s.friction_angle;
     const double factor = tip_coefficient(phi, embedment) * tip_bearing_factor(phi);
     const double limit = std::min(limiting_tip_resistance_tsf(phi) * ksf_or_kpa, s.max_unit_bearing);

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity_framework.h"
 #include "offshore_family.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr int kFugroCode = 8;
 
 // Compression: tau_f = 0.08 qc (sigma'_v / pa)^0.05 (h / R)^-0.9, times
 // h / (4 R) within 4 radii of the tip, so that it falls to 0 there.
@@ -26,25 +25,23 @@ double sand_friction(const MethodContext& ctx, const OffshorePile& pile, const S
 
 }  // namespace
 
-void fugro_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  offshore_side_friction(ctx, ws, kFugroCode, "FUGRO SIDE FRICTION", sand_friction);
+void fugro_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_side_friction(ctx, ws, MethodCode::Fugro, "FUGRO SIDE FRICTION", sand_friction);
 }
 
-void fugro_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kFugroCode, "FUGRO END BEARING");
-  offshore_clay_end_bearing(ctx, ws, notes);
+void fugro_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   // A closed section bears like an open one when the project declares it plugged.
-  const bool closed_rule = pile.inner_diameter < 0.0001 && ctx.project.plug_option != 1;
+  const bool closed_rule = pile.inner_diameter < 0.0001 && !ctx.project.declared_plugged();
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
-    const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    if (s.is_cohesive()) continue;
+    const double qc = cone_resistance(ctx, j, pile.pa_bearing);
     const double q = closed_rule ? closed_end_sand_bearing(pile, qc) : open_end_sand_bearing(pile, qc);
     ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
     ws.q_bot[j] = ws.q_top[j];
   }
-  notes.write_to_report();
 }
 
 }  // namespace orvex

@@ -9,10 +9,10 @@ namespace orvex {
 // friction of sand as a fraction of the cone resistance falling with the
 // height above the tip, in compression and in tension; clay by the rule the
 // offshore family shares.
-void fugro_side_friction(MethodContext& ctx, MethodWorkspace& ws);
+void fugro_side_friction(const MethodContext& ctx, MethodWorkspace& ws);
 
 // Fugro unit end bearing: clay by the family rule; sand from the cone
 // resistance reduced with the pile diameter, for closed and open sections.
-void fugro_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
+void fugro_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws);
 
 }  // namespace orvex

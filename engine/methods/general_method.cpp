@@ -1,14 +1,16 @@
 #include "general_method.h"
 
+#include "common/legacy_constants.h"
+
 namespace orvex {
 
-void general_method(MethodContext& ctx, MethodWorkspace& ws) {
+void general_method(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   if (soil.segment_count == 0) return;
   const double dz = ctx.dz();
   const double d = ctx.pile.diameter_length();
-  const double perimeter = 3.14159 * d;
-  const double area = ctx.pile.has_tip_area() ? ctx.pile.tip_area : 0.7853975 * d * d;
+  const double perimeter = kPiToFiveDecimals * d;
+  const double area = ctx.pile.has_tip_area() ? ctx.pile.tip_area : kQuarterPi * d * d;
   const bool factored_transfer = ctx.project.tz_factor_option == 1;
 
   double unfactored = 0.0;
@@ -17,7 +19,7 @@ void general_method(MethodContext& ctx, MethodWorkspace& ws) {
     // The step from node k - 1 to node k lies in the segment above node k,
     // and the end bearing at node k is that of the same segment; node 1
     // takes segment 1.
-    const SoilSegment& above = soil.segment(soil.segment_above(soil.nodes[k].depth));
+    const SoilSegment& above = soil.segment(soil.nodes[k].segment_above);
     if (k > 1) {
       const double step = perimeter * above.user_unit_friction * dz;
       unfactored += step;

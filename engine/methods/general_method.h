@@ -12,6 +12,6 @@ namespace orvex {
 // friction at every node; under tension the capacity assembly then puts the
 // self weight in place of the end bearing, while the user's end bearing is
 // kept for the settlement analysis.
-void general_method(MethodContext& ctx, MethodWorkspace& ws);
+void general_method(const MethodContext& ctx, MethodWorkspace& ws);
 
 }  // namespace orvex

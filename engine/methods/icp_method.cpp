@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity_framework.h"
 #include "offshore_family.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr int kIcpCode = 7;
 
 // Below this height ratio the radial stress of sand is taken as at h / R = 8.
 constexpr double kMinHeightRatio = 8.0;
@@ -54,20 +53,19 @@ double sand_friction(const MethodContext& ctx, const OffshorePile& pile, const S
 
 }  // namespace
 
-void icp_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  offshore_side_friction(ctx, ws, kIcpCode, "ICP/MTD SIDE FRICTION", sand_friction);
+void icp_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_side_friction(ctx, ws, MethodCode::Icp, "ICP/MTD SIDE FRICTION", sand_friction);
 }
 
-void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kIcpCode, "ICP/MTD END BEARING");
-  offshore_clay_end_bearing(ctx, ws, notes);
+void icp_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;
-  const bool unplugged = ctx.project.plug_option == 2;
+  const bool unplugged = ctx.project.declared_unplugged();
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
-    const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    if (s.is_cohesive()) continue;
+    const double qc = cone_resistance(ctx, j, pile.pa_bearing);
     double q;
     if (closed) {
       q = closed_end_sand_bearing(pile, qc);
@@ -79,7 +77,6 @@ void icp_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
     ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
     ws.q_bot[j] = ws.q_top[j];
   }
-  notes.write_to_report();
 }
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../project_input.h"
+#include "common/legacy_constants.h"
 #include "../report_writer.h"
 #include "../soil_profile.h"
 #include "method_workspace.h"
@@ -11,7 +12,7 @@ namespace orvex {
 // from the project input.
 struct PileGeometry {
   bool english = true;
-  int pile_type = 1;
+  PileType pile_type = PileType::SteelPipe;
   double diameter = 0.0;            // D, in / mm (equivalent diameter when noncircular)
   double inner_diameter = 0.0;      // ID, in / mm
   double end_inner_diameter = 0.0;  // ID of the enhanced end section, in / mm
@@ -26,19 +27,19 @@ struct PileGeometry {
   // D in ft / m.
   double diameter_length() const { return diameter / per_length_unit(); }
   // Straight-shaft perimeter, ft / m.
-  double perimeter() const { return 3.14159 * diameter_length(); }
+  double perimeter() const { return kPiToFiveDecimals * diameter_length(); }
   bool has_tip_area() const { return tip_area > 0.0001; }
 };
 
 PileGeometry make_pile_geometry(const ProjectInput& project);
 
 // What a capacity method works on: the project, the companion CPT points,
-// the soil segments and pile nodes of the current pass, and the report for
-// the few messages a method writes while it computes.
+// the soil segments and pile nodes of the run, all read-only, and the
+// report for the few messages a method writes while it computes.
 struct MethodContext {
   const ProjectInput& project;
   const CptData& cpt;
-  SoilProfile& soil;
+  const SoilProfile& soil;  // read-only: what a method changes stays in its workspace
   const PileGeometry& pile;
   ReportWriter& report;
 

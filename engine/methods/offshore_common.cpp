@@ -13,7 +13,6 @@ namespace {
 const char* guard_text(Guard kind) {
   switch (kind) {
     case Guard::NegativeStress: return "NEGATIVE EFFECTIVE STRESS TAKEN AS 0.";
-    case Guard::NegativeConeResistance: return "NEGATIVE CONE RESISTANCE TAKEN AS 0.";
     case Guard::UndefinedSensitivity: return "CLAY SENSITIVITY UNDEFINED (SHEAR STRENGTH OF 0), TAKEN AS 1.";
     case Guard::NegativeYieldStressRatio: return "NEGATIVE YIELD STRESS RATIO TAKEN AS 0.";
     case Guard::StiffnessFloor:
@@ -26,12 +25,12 @@ const char* guard_text(Guard kind) {
 
 }  // namespace
 
-bool method_results_used(const ProjectInput& project, int method_code) {
-  return project.method_selected(method_code) || project.load_transfer_method == method_code;
+bool method_results_used(const ProjectInput& project, MethodCode method) {
+  return project.method_selected(method) || project.load_transfer_method == method;
 }
 
-GuardNotes::GuardNotes(const MethodContext& ctx, int method_code, const char* stage)
-    : ctx_(ctx), reported_(method_results_used(ctx.project, method_code)), stage_(stage) {}
+GuardNotes::GuardNotes(const MethodContext& ctx, MethodCode method, const char* stage)
+    : ctx_(ctx), reported_(method_results_used(ctx.project, method)), stage_(stage) {}
 
 void GuardNotes::note(Guard kind, int segment) {
   Entry& e = entries_[static_cast<int>(kind)];
@@ -79,15 +78,6 @@ OffshorePile make_offshore_pile(const MethodContext& ctx) {
   return p;
 }
 
-double guarded_cone_resistance(const MethodContext& ctx, int j, double pa, GuardNotes& notes) {
-  const double qc = cone_resistance(ctx, j, pa);
-  if (qc < 0.0) {
-    notes.note(Guard::NegativeConeResistance, j);
-    return 0.0;
-  }
-  return qc;
-}
-
 double guarded_stress(double sigma, int j, GuardNotes& notes) {
   if (sigma < 0.0) {
     notes.note(Guard::NegativeStress, j);
@@ -96,7 +86,7 @@ double guarded_stress(double sigma, int j, GuardNotes& notes) {
   return sigma;
 }
 
-void unlimited_side_resistance(MethodContext& ctx, MethodWorkspace& ws) {
+void unlimited_side_resistance(const MethodContext& ctx, MethodWorkspace& ws) {
   compute_node_friction(ctx, ws);
   // With each node's limit equal to its own friction the trapezoid of the
   // limits never cuts the trapezoid of the friction.

@@ -11,7 +11,6 @@ namespace orvex {
 // ratio, a stiffness denominator that changes sign.
 enum class Guard {
   NegativeStress,          // effective stress below 0 under a root or a power: taken as 0
-  NegativeConeResistance,  // qc below 0 (CPT point or blow count): taken as 0
   UndefinedSensitivity,    // Su or Su_r not above 0: Su / Su_r taken as 1
   NegativeYieldStressRatio,  // YSR below 0 under the power 0.42: taken as 0
   StiffnessFloor,          // ICP/MTD shear modulus beyond the fitted range of eta
@@ -28,7 +27,7 @@ enum class Guard {
 class GuardNotes {
  public:
   // `stage` names the method and its stage, e.g. "ICP/MTD SIDE FRICTION".
-  GuardNotes(const MethodContext& ctx, int method_code, const char* stage);
+  GuardNotes(const MethodContext& ctx, MethodCode method, const char* stage);
 
   // A guard applied in segment j (1-based); j = 0 for a pile property.
   void note(Guard kind, int segment);
@@ -52,7 +51,7 @@ class GuardNotes {
 
 // True when the method of this code has its table printed or drives the
 // load-transfer curves, so that its messages belong in the report.
-bool method_results_used(const ProjectInput& project, int method_code);
+bool method_results_used(const ProjectInput& project, MethodCode method);
 
 // The pile as the cone-based rules see it, in inches (English) or
 // millimetres (S.I.), with the reference pressures of the rules.
@@ -74,10 +73,6 @@ struct OffshorePile {
 
 OffshorePile make_offshore_pile(const MethodContext& ctx);
 
-// Cone resistance of segment j as the cone-based rules use it (the segment's
-// qc, the CPT points, or 2.8 N pa with the given pa), not below 0.
-double guarded_cone_resistance(const MethodContext& ctx, int j, double pa, GuardNotes& notes);
-
 // An effective stress that goes under a root or a fractional power: a
 // negative value (from a negative unit weight) is taken as 0.
 double guarded_stress(double sigma, int j, GuardNotes& notes);
@@ -86,7 +81,7 @@ double guarded_stress(double sigma, int j, GuardNotes& notes);
 // segment pairs, then the trapezoidal side resistance with no limiting
 // friction and no tension factor (their tension rules are in the unit
 // friction itself).
-void unlimited_side_resistance(MethodContext& ctx, MethodWorkspace& ws);
+void unlimited_side_resistance(const MethodContext& ctx, MethodWorkspace& ws);
 
 // A unit end bearing cut to the segment's maximum unit bearing when one was
 // given (qmax neither "no limit" nor 0.001 or less).

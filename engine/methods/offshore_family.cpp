@@ -5,6 +5,7 @@
 
 #include "../interpolation.h"
 #include "capacity_framework.h"
+#include "ngi_method.h"
 
 namespace orvex {
 
@@ -22,20 +23,20 @@ constexpr double kMinClayHeightRatio = 8.0;
 
 // Clay and silt: tau_f = 0.8 sigma' Kc tan(delta) with
 // Kc = (2 - 0.625 log10(St)) YSR^0.42 (h / R_eq)^-0.2 (ICP/MTD clay rule).
-void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes,
-                   bool report_messages) {
+void clay_friction(const MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& pile, int j, GuardNotes& notes) {
   const SoilSegment& s = ctx.soil.segment(j);
-  if (s.plasticity_index < 0.0 && report_messages) {
-    ctx.report.write("1X,'ERROR - NO DATA FOUND FOR PLASTIC INDEX.'");
-  }
+  // The plasticity index is never below 0 here (held where the segment is
+  // built); a missing one (0) takes the table's first angle, 34 degrees.
   const double delta = clay_interface_friction_angle(s.plasticity_index);
 
-  // Silt carries no remolded strength in the project file: its sensitivity
-  // is 1. Clay without Su or Su_r gets 1 as well, with a warning.
+  // A remolded strength of 0 was not given (the shell writes 0 for every
+  // pile but a pipe, and silt carries none): the sensitivity is 1. Only a
+  // clay with a remolded strength but no undrained strength is suspicious:
+  // its sensitivity is taken as 1 with a warning.
   double sensitivity_term = 0.0;
   if (s.su > 0.0 && s.su_remolded > 0.0) {
     sensitivity_term = std::log10(s.su / s.su_remolded);
-  } else if (s.soil_type == 2) {
+  } else if (s.soil_type == SoilType::Clay && s.su_remolded > 0.0) {
     notes.note(Guard::UndefinedSensitivity, j);
   }
   double ysr = s.yield_stress_ratio();
@@ -51,8 +52,9 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
   }
   const double kc = (2.0 - 0.625 * sensitivity_term) * std::pow(ysr, 0.42) * height_term;
   const double t = std::tan(delta / kDegreesPerRadian);
-  ws.f_top[j] = 0.8 * s.sigma_top * kc * t;
-  ws.f_bot[j] = 0.8 * s.sigma_bot * kc * t;
+  const SegmentStresses stresses = stresses_after_ngi(s, ctx.english());
+  ws.f_top[j] = 0.8 * stresses.top * kc * t;
+  ws.f_bot[j] = 0.8 * stresses.bottom * kc * t;
   ws.fi_top[j] = ws.f_top[j];
   ws.fi_bot[j] = ws.f_bot[j];
 }
@@ -61,27 +63,27 @@ void clay_friction(MethodContext& ctx, MethodWorkspace& ws, const OffshorePile& 
 
 double clay_interface_friction_angle(double plasticity_index) { return kInterfaceFrictionAngle(plasticity_index); }
 
-void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_code, const char* stage,
+void offshore_side_friction(const MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
                             SandFrictionRule sand_rule) {
-  GuardNotes notes(ctx, method_code, stage);
+  GuardNotes notes(ctx, method, stage);
   const OffshorePile pile = make_offshore_pile(ctx);
   if (!pile.wall_has_area()) notes.note(Guard::WallWithoutArea, 0);
-  const bool report_messages = method_results_used(ctx.project, method_code);
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
     if (!s.is_sand()) {
-      clay_friction(ctx, ws, pile, j, notes, report_messages);
+      clay_friction(ctx, ws, pile, j, notes);
       continue;
     }
+    const SegmentStresses stresses = stresses_after_ngi(s, ctx.english());
     SandEnd end;
     end.segment = j;
-    end.qc = guarded_cone_resistance(ctx, j, pile.pa_friction, notes);
-    end.sigma_bot = guarded_stress(s.sigma_bot, j, notes);
+    end.qc = cone_resistance(ctx, j, pile.pa_friction);
+    end.sigma_bot = guarded_stress(stresses.bottom, j, notes);
     end.height = pile.height_above_tip(s.top);
     end.tan_delta = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
     end.sigma = end.sigma_bot;
     ws.f_bot[j] = sand_rule(ctx, pile, end, notes);
-    end.sigma = guarded_stress(s.sigma_top, j, notes);
+    end.sigma = guarded_stress(stresses.top, j, notes);
     ws.f_top[j] = sand_rule(ctx, pile, end, notes);
     ws.fi_top[j] = ws.f_top[j];
     ws.fi_bot[j] = ws.f_bot[j];
@@ -90,26 +92,26 @@ void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_
   notes.write_to_report();
 }
 
-void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes) {
+void offshore_clay_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const OffshorePile pile = make_offshore_pile(ctx);
-  const int plug_option = ctx.project.plug_option;
-  const bool drained = ctx.project.clay_drained == 1;
+  const bool plugged = ctx.project.declared_plugged();
+  const bool drained = ctx.project.drained_clay();
   const bool closed = pile.inner_diameter < 0.000001;
   // Unit end bearing as a multiple of qc; 0 keeps the 9 Su of the assembly.
   double factor = 0.0;
-  if (closed || plug_option == 1) {
-    if (plug_option == 1) {
+  if (closed || plugged) {
+    if (plugged) {
       factor = drained ? 0.65 : 0.4;
     } else {
       factor = drained ? 1.3 : 0.8;
     }
-  } else if (plug_option == 2) {
+  } else if (ctx.project.declared_unplugged()) {
     factor = drained ? 1.6 : 1.0;
   }
   if (factor == 0.0) return;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
-    if (ctx.soil.segment(j).soil_type <= 1 + 0.000001) continue;
-    const double q = factor * guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    if (ctx.soil.segment(j).is_sand()) continue;
+    const double q = factor * cone_resistance(ctx, j, pile.pa_bearing);
     ws.q_top[j] = q;
     ws.q_bot[j] = q;
   }

@@ -32,14 +32,15 @@ double clay_interface_friction_angle(double plasticity_index);
 // The side-friction stage of the three methods: the shared clay rule for
 // clay and silt segments, `sand_rule` at both ends of sand segments (the
 // inner pair equal to the outer pair in both), then the unlimited node
-// stage. Warnings go to the report under `stage`.
-void offshore_side_friction(MethodContext& ctx, MethodWorkspace& ws, int method_code, const char* stage,
+// stage. The stresses are those NGI leaves (stresses_after_ngi). Warnings
+// go to the report under `stage`.
+void offshore_side_friction(const MethodContext& ctx, MethodWorkspace& ws, MethodCode method, const char* stage,
                             SandFrictionRule sand_rule);
 
 // Unit end bearing of clay and silt (replacing 9 Su) from the cone
 // resistance by the closure of the section, the plug option and the
 // drained condition; an open section whose plug is computed keeps 9 Su.
-void offshore_clay_end_bearing(MethodContext& ctx, MethodWorkspace& ws, GuardNotes& notes);
+void offshore_clay_end_bearing(const MethodContext& ctx, MethodWorkspace& ws);
 
 // Unit end bearing of sand by the ICP/MTD diameter rule, which Fugro uses
 // too: (1 - 0.5 log10(D / 36 mm)) qc for a closed-ended section and

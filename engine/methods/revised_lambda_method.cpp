@@ -4,13 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "api_method.h"
 #include "capacity_framework.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr double kPi = 3.14159;
 
 // lambda = a - b ln(flexibility), with the pair chosen by the ratio of mean
 // strength to mean effective stress, and never below 0.14.
@@ -32,11 +31,24 @@ double friction_from_rise(double rise, double step_area, double previous) {
   return f < kSmallestFriction ? previous : f;
 }
 
+// Inner friction of the soil plug by the rule for a method without one of
+// its own: clay and silt alpha Su_r at both ends (the API alpha), sand
+// Ko sigma' tan(phi - 5) at each end, cut to the layer's maximum.
+void default_inner_friction(const SoilSegment& s, double ko, double& top, double& bottom) {
+  if (s.is_cohesive()) {
+    top = bottom = api_clay_alpha(s.su, s.sigma_bot) * s.su_remolded;
+    return;
+  }
+  const double t = std::tan((s.friction_angle - 5.0) / kDegreesPerRadian);
+  top = std::min(ko * s.sigma_top * t, s.max_unit_friction);
+  bottom = std::min(ko * s.sigma_bot * t, s.max_unit_friction);
+}
+
 }  // namespace
 
 double revised_lambda_axial_stiffness(const ProjectInput& project, const PileGeometry& pile) {
   const bool english = pile.english;
-  double area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) * kPi * 0.25;
+  double area = (pile.diameter * pile.diameter - pile.end_inner_diameter * pile.end_inner_diameter) * kPiToFiveDecimals * 0.25;
   if (pile.has_tip_area()) area = pile.tip_area * (english ? 144.0 : 1000000.0);  // in2 / mm2
   return project.elastic_modulus * area * (english ? 0.1 : 2.54);
 }
@@ -49,21 +61,24 @@ double revised_lambda_coefficient(double flexibility, bool strength_ratio_low) {
   return std::max(a - b * std::log(flexibility), kLambdaFloor);
 }
 
-void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  SoilProfile& soil = ctx.soil;
+void revised_lambda_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  const SoilProfile& soil = ctx.soil;
   const PileGeometry& pile = ctx.pile;
   const ProjectInput& project = ctx.project;
   const int n = soil.segment_count;
   const double dz = ctx.dz();
 
-  // Strength term of each segment: Ko sigma' tan(phi) in sand, Su otherwise.
+  // Strength term of each segment: Ko sigma' tan(phi) in sand, Su otherwise;
+  // and the inner friction of the soil plug, which this method takes from
+  // the default rule for want of its own. Both see a Ko of 0 as 1.0.
   double strength[kMaxSegments + 1];
   for (int j = 1; j <= n; ++j) {
-    SoilSegment& s = soil.segment(j);
-    if (s.ko == 0.0) s.ko = 1.0;
-    strength[j] = s.soil_type <= 1
-                      ? s.ko * 0.5 * (s.sigma_top + s.sigma_bot) * std::tan(s.friction_angle / kDegreesPerRadian)
+    const SoilSegment& s = soil.segment(j);
+    const double ko = s.ko == 0.0 ? 1.0 : s.ko;
+    strength[j] = s.is_sand()
+                      ? ko * 0.5 * (s.sigma_top + s.sigma_bot) * std::tan(s.friction_angle / kDegreesPerRadian)
                       : s.su;
+    default_inner_friction(s, ko, ws.fi_top[j], ws.fi_bot[j]);
   }
   // Segments wholly inside the zero friction length lose their strength
   // (not their stress); a segment reaching below it keeps all of it.
@@ -93,7 +108,7 @@ void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   const double step_area = perimeter * dz;
   const double stiffness = revised_lambda_axial_stiffness(project, pile);
   // D in in and z in ft with Su in ksf, or D in mm and z in m with kPa.
-  const double flexibility_scale = kPi * pile.diameter * (ctx.english() ? 1000.0 : 1000000.0);
+  const double flexibility_scale = kPiToFiveDecimals * pile.diameter * (ctx.english() ? 1000.0 : 1000000.0);
   const bool tension = ctx.tension();
   const double tension_factor = project.tension_factor;
   const bool factored_transfer = project.tz_factor_option == 1;
@@ -116,7 +131,7 @@ void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
       mean_stress = 0.5 * (s.sigma_top + sigma);
       mean_strength = strength[1];
     } else {
-      const int j = soil.segment_above(z);
+      const int j = soil.nodes[k].segment_above;
       const SoilSegment& s = soil.segment(j);
       const double t = z - s.top;
       const double sigma = s.sigma_top + (s.sigma_bot - s.sigma_top) * t / dz;

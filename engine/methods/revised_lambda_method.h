@@ -10,9 +10,10 @@ namespace orvex {
 // it, with lambda falling with the logarithm of the pile's flexibility; the
 // unit friction is the increase from one node to the next, cut to the
 // layer's maximum with the deficit carried to the nodes below. Segments
-// with Ko of 0 take Ko = 1.0. End bearing, inner friction and plug are the
-// capacity assembly's (API RP-2A end bearing in sand).
-void revised_lambda_side_friction(MethodContext& ctx, MethodWorkspace& ws);
+// with Ko of 0 take Ko = 1.0. The inner friction of the soil plug follows
+// the default rule of a method without its own; end bearing and plug are
+// the capacity assembly's (API RP-2A end bearing in sand).
+void revised_lambda_side_friction(const MethodContext& ctx, MethodWorkspace& ws);
 
 // Axial stiffness K_E of the pile in the unit of the flexibility ratio:
 // E A times 0.1 (lb/in2, in2) or 2.54 (kPa, mm2), so that both unit

@@ -61,12 +61,12 @@ bool depth_where_stress_exceeds(const SoilProfile& soil, double stress, double& 
 
 }  // namespace
 
-double usace_delta_ratio(int pile_type) {
+double usace_delta_ratio(PileType pile_type) {
   switch (pile_type) {
-    case 2: return 0.9;     // timber
-    case 3: return 0.95;    // precast concrete
-    case 6: return 0.875;   // H-pile: the mean of 0.75 and 1.0
-    default: return 0.75;   // steel pipe, step-taper, uniform taper, monotube
+    case PileType::Timber: return 0.9;
+    case PileType::PrecastConcrete: return 0.95;
+    case PileType::HPile: return 0.875;  // the mean of 0.75 and 1.0
+    default: return 0.75;                // steel pipe, step-taper, uniform taper, monotube
   }
 }
 
@@ -97,7 +97,7 @@ void usace_critical_stress(const MethodContext& ctx, UsaceCriticalStress& out) {
 
   for (int j = 1; j <= soil.segment_count; ++j) {
     const SoilSegment& s = soil.segment(j);
-    if (option == 0 && j >= 2 && s.soil_type < 1.5) {
+    if (option == 0 && j >= 2 && s.is_sand()) {
       critical_depth = kCriticalDepthDiameters[friction_angle_class(s.friction_angle)] * diameter;
       limited = true;
       held = stress_at(ctx, critical_depth);
@@ -120,21 +120,21 @@ void usace_critical_stress(const MethodContext& ctx, UsaceCriticalStress& out) {
   }
 }
 
-void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
+void usace_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   const bool english = ctx.english();
   UsaceCriticalStress stress;
   usace_critical_stress(ctx, stress);
   const double delta_ratio = usace_delta_ratio(ctx.pile.pile_type);
   // The API RP-2A method owns the layers' Ko when it is selected as well.
-  const bool api_owns_ko = ctx.project.method_selected(4);
+  const bool api_owns_ko = ctx.project.method_selected(MethodCode::Api);
   const double default_k = ctx.tension() ? kDefaultKTension : kDefaultKCompression;
 
   for (int j = 1; j <= soil.segment_count; ++j) {
     const SoilSegment& s = soil.segment(j);
     double f_top = 0.0;
     double f_bot = 0.0;
-    if (s.soil_type <= 1 || s.soil_type == 3) {
+    if (s.is_sand() || s.soil_type == SoilType::Silt) {
       const double k = s.ko == 0.0 || api_owns_ko ? default_k : s.ko;
       const double tan_delta = std::tan(delta_ratio * s.friction_angle / kDegreesPerRadian);
       f_top = k * stress.top[j] * tan_delta;
@@ -142,7 +142,7 @@ void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
       ws.fi_top[j] = f_top;
       ws.fi_bot[j] = f_bot;
     }
-    if (s.soil_type > 1) {
+    if (s.is_cohesive()) {
       // Clay, and the cohesive part of silt.
       const double alpha = usace_adhesion(s.su, english);
       f_top += alpha * s.su;
@@ -157,7 +157,7 @@ void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
   fhwa_node_stage(ctx, ws, false);
 }
 
-void usace_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
+void usace_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
   const SoilProfile& soil = ctx.soil;
   UsaceCriticalStress stress;
   usace_critical_stress(ctx, stress);
@@ -168,7 +168,7 @@ void usace_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
   double held[3] = {0.0, 0.0, 0.0};
   for (int j = 1; j <= soil.segment_count; ++j) {
     const SoilSegment& s = soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
+    if (s.is_cohesive()) continue;
     const double nq = usace_bearing_factor(s.friction_angle);
     double q_top = nq * s.sigma_top;
     double q_bot = nq * s.sigma_bot;

@@ -23,15 +23,15 @@ void usace_critical_stress(const MethodContext& ctx, UsaceCriticalStress& out);
 // U.S. Army Corps of Engineers (EM 1110-2-2906): unit side friction of sand
 // and silt from K sigma'_c tan(delta), with the adhesion of clay (and of the
 // cohesive part of silt) from its undrained strength.
-void usace_side_friction(MethodContext& ctx, MethodWorkspace& ws);
+void usace_side_friction(const MethodContext& ctx, MethodWorkspace& ws);
 
 // USACE unit end bearing of sand: Nq sigma', the stress held below the
 // critical depth of the sand's friction-angle class, up to the layer's
 // maximum.
-void usace_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
+void usace_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws);
 
 // Interface friction angle delta / phi of a pile type.
-double usace_delta_ratio(int pile_type);
+double usace_delta_ratio(PileType pile_type);
 
 // Adhesion factor of clay at Su (ksf / kPa).
 double usace_adhesion(double su, bool english);

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity_framework.h"
 #include "offshore_family.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr int kUwaCode = 9;
 
 // Effective area ratio Ar = 1 - FFR (ID / D)^2 with the filling ratio
 // FFR = min(1, (ID / 1.5 m)^0.2); 1 for a closed section. An inside
@@ -39,27 +38,25 @@ double sand_friction(const MethodContext& ctx, const OffshorePile& pile, const S
 
 }  // namespace
 
-void uwa_side_friction(MethodContext& ctx, MethodWorkspace& ws) {
-  offshore_side_friction(ctx, ws, kUwaCode, "UWA SIDE FRICTION", sand_friction);
+void uwa_side_friction(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_side_friction(ctx, ws, MethodCode::Uwa, "UWA SIDE FRICTION", sand_friction);
 }
 
-void uwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws) {
-  GuardNotes notes(ctx, kUwaCode, "UWA END BEARING");
-  offshore_clay_end_bearing(ctx, ws, notes);
+void uwa_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws) {
+  offshore_clay_end_bearing(ctx, ws);
   const OffshorePile pile = make_offshore_pile(ctx);
   const bool closed = pile.inner_diameter < 0.0001;
   const double ar = closed ? 1.0 : area_ratio(pile);
   // Lower bound 0.3 qc for a closed or plugged section, 0.15 qc otherwise.
-  const double floor_factor = closed || ctx.project.plug_option == 1 ? 0.3 : 0.15;
+  const double floor_factor = closed || ctx.project.declared_plugged() ? 0.3 : 0.15;
   for (int j = 1; j <= ctx.soil.segment_count; ++j) {
     const SoilSegment& s = ctx.soil.segment(j);
-    if (s.soil_type > 1 + 0.000001) continue;
-    const double qc = guarded_cone_resistance(ctx, j, pile.pa_bearing, notes);
+    if (s.is_cohesive()) continue;
+    const double qc = cone_resistance(ctx, j, pile.pa_bearing);
     const double q = std::max((0.15 + 0.45 * ar) * qc, floor_factor * qc);
     ws.q_top[j] = cut_to_max_bearing(q, s.max_unit_bearing);
     ws.q_bot[j] = ws.q_top[j];
   }
-  notes.write_to_report();
 }
 
 }  // namespace orvex

@@ -9,10 +9,10 @@ namespace orvex {
 // and Xu 2005): unit side friction of sand from the cone resistance with the
 // effective area ratio of the soil plug, the height above the tip and the
 // dilation of the shaft; clay by the rule the offshore family shares.
-void uwa_side_friction(MethodContext& ctx, MethodWorkspace& ws);
+void uwa_side_friction(const MethodContext& ctx, MethodWorkspace& ws);
 
 // UWA unit end bearing: clay by the family rule; sand from the cone
 // resistance with the effective area ratio.
-void uwa_unit_end_bearing(MethodContext& ctx, MethodWorkspace& ws);
+void uwa_unit_end_bearing(const MethodContext& ctx, MethodWorkspace& ws);
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/legacy_constants.h"
 #include "../interpolation.h"
 
 namespace orvex {
@@ -44,7 +45,7 @@ AxialStiffness make_axial_stiffness(const ProjectInput& project, const Settlemen
   } else if (project.tip_area > kNoArea) {
     area = project.tip_area * (frame.english ? kInchesPerFoot2 : 1.0);
   } else {
-    area = (frame.diameter * frame.diameter - frame.inner_diameter * frame.inner_diameter) * 3.1416 * 0.25;
+    area = (frame.diameter * frame.diameter - frame.inner_diameter * frame.inner_diameter) * kPiToFourDecimals * 0.25;
   }
   table.rows = 2;
   table.depth[0] = 0.0;
@@ -102,7 +103,7 @@ ElementSolution solve_element(const Shaft& shaft, const ElementStart& start) {
     return solution;
   }
   const CurveBracket curves = bracket_curves(shaft, start.mid_depth);
-  const double perimeter = 3.1416 * shaft.diameter;
+  const double perimeter = kPiToFourDecimals * shaft.diameter;
   const double q_bot = start.bottom_load;
   const double w_bot = start.bottom_movement;
   double w_mid = start.first_guess;

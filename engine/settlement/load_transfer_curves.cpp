@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/legacy_constants.h"
 #include "../interpolation.h"
 
 namespace orvex {
@@ -100,12 +101,17 @@ void append_soil_curve(const SettlementInput& input, const SettlementFrame& fram
 }
 
 // Soil type of the tip: that of the first soil point not above the tip.
-int tip_soil_type(const ProjectInput& project) {
+SoilType tip_soil_type(const ProjectInput& project) {
   const double tip = project.embedded_length();
   for (int i = 0; i < project.soil_point_count; ++i) {
     if (project.points[i].depth - tip >= -kDepthTolerance) return project.points[i].soil_type;
   }
-  return project.soil_point_count > 0 ? project.points[project.soil_point_count - 1].soil_type : 2;
+  return project.soil_point_count > 0 ? project.points[project.soil_point_count - 1].soil_type : SoilType::Clay;
+}
+
+// A layer gets sand curves only when both its points are sand.
+CurveKind curve_kind(const SoilPointRecord& upper, const SoilPointRecord& lower) {
+  return upper.soil_type == SoilType::Sand && lower.soil_type == SoilType::Sand ? CurveKind::Sand : CurveKind::Clay;
 }
 
 }  // namespace
@@ -123,8 +129,8 @@ SettlementFrame make_settlement_frame(const ProjectInput& project) {
   return frame;
 }
 
-CurveFamily curve_family(int load_transfer_method) {
-  return load_transfer_method == 2 ? CurveFamily::Normalized : CurveFamily::Api;
+CurveFamily curve_family(MethodCode load_transfer_method) {
+  return load_transfer_method == MethodCode::Usace ? CurveFamily::Normalized : CurveFamily::Api;
 }
 
 double TzCurve::at(double movement) const { return interpolate(z, t, movement); }
@@ -160,8 +166,8 @@ double maximum_unit_load_transfer(const SettlementInput& input, const Settlement
   }
   // Spread over the shaft surface: kips/ft to psi with D in inches, kN/m
   // to kPa with D in metres.
-  if (frame.english) return per_length * 1000.0 / frame.diameter / 12.0 / 3.1416;
-  return per_length / frame.diameter / 3.1416;
+  if (frame.english) return per_length * 1000.0 / frame.diameter / 12.0 / kPiToFourDecimals;
+  return per_length / frame.diameter / kPiToFourDecimals;
 }
 
 double hyperbolic_sand_stiffness(double phi) {
@@ -207,7 +213,7 @@ void shape_tz_curve(const SettlementFrame& frame, TzCurve& curve) {
   }
 }
 
-void shape_qw_curve(const SettlementFrame& frame, double tip_end_bearing, int tip_soil_type, double deepest_phi,
+void shape_qw_curve(const SettlementFrame& frame, double tip_end_bearing, SoilType tip_soil_type, double deepest_phi,
                     QwCurve& curve) {
   const double d = frame.diameter;
   if (frame.family == CurveFamily::Api) {
@@ -217,7 +223,7 @@ void shape_qw_curve(const SettlementFrame& frame, double tip_end_bearing, int ti
     }
     return;
   }
-  const bool granular = tip_soil_type == 1 || tip_soil_type == 3;
+  const bool granular = tip_soil_type == SoilType::Sand || tip_soil_type == SoilType::Silt;
   // Power law of the sand tip by friction angle; reference movement 5 % of D.
   const double exponent = deepest_phi <= 31.0 ? 0.5 : deepest_phi <= 38.0 ? 0.333 : 0.25;
   const double reference = granular ? 0.05 * d : 2.0 * 0.005 * d;
@@ -244,7 +250,7 @@ void generate_load_transfer_curves(const ProjectInput& project, const Settlement
     const SoilPointRecord& upper = project.points[i];
     const SoilPointRecord& lower = project.points[i + 1];
     if (!forms_layer(frame, upper, lower)) continue;
-    const CurveKind kind = upper.soil_type == 1 && lower.soil_type == 1 ? CurveKind::Sand : CurveKind::Clay;
+    const CurveKind kind = curve_kind(upper, lower);
     const double top = upper.depth * unit;
     const double bottom = lower.depth * unit - bottom_offset(frame);
     const double middle = (top + bottom + middle_offset(frame)) / 2.0;
@@ -280,7 +286,7 @@ bool generate_verification_curve(const ProjectInput& project, const SettlementIn
     const SoilPointRecord& lower = project.points[i + 1];
     if (!forms_layer(frame, upper, lower) || lower.depth < z) continue;
     curve = TzCurve{};
-    curve.kind = upper.soil_type == 1 && lower.soil_type == 1 ? CurveKind::Sand : CurveKind::Clay;
+    curve.kind = curve_kind(upper, lower);
     // Friction angle linear in depth within the layer (the layer is at
     // least 0.11 thick, so the span is not zero).
     const double fraction = std::clamp((z - upper.depth) / (lower.depth - upper.depth), 0.0, 1.0);

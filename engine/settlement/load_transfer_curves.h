@@ -46,7 +46,7 @@ SettlementFrame make_settlement_frame(const ProjectInput& project);
 
 // Load-transfer method code 2 (USACE) selects the normalized family, every
 // other code the API RP-2A family.
-CurveFamily curve_family(int load_transfer_method);
+CurveFamily curve_family(MethodCode load_transfer_method);
 
 // One t-z curve: unit load transfer t against pile movement z.
 struct TzCurve {
@@ -106,7 +106,7 @@ void generate_load_transfer_curves(const ProjectInput& project, const Settlement
 
 // The Q-w curve from the end bearing at the tip (lb / kN), the tip soil
 // type and the friction angle of the deepest t-z curve.
-void shape_qw_curve(const SettlementFrame& frame, double tip_end_bearing, int tip_soil_type,
+void shape_qw_curve(const SettlementFrame& frame, double tip_end_bearing, SoilType tip_soil_type,
                     double deepest_phi, QwCurve& curve);
 
 // A curve generated at a depth listed for verification (ft / m below the

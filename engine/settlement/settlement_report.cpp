@@ -32,8 +32,10 @@ void write_tz_heading(ReportWriter& report, const SettlementLabels& labels) {
 // and its points (unit load transfer, movement), in the report and in the
 // plot data file alike.
 void write_curve(ReportWriter& out, int number, const TzCurve& curve, double depth_below_ground) {
-  out.write("8X,I5,I11,E16.4", {number, curve.points, depth_below_ground});
-  for (int p = 0; p < curve.points; ++p) out.write("40X,E17.4,E16.4", {curve.t[p], curve.z[p]});
+  static constexpr Layout kCurveLine("8X,I5,I11,E16.4");
+  static constexpr Layout kPoint("40X,E17.4,E16.4");
+  out.write(kCurveLine, {number, curve.points, depth_below_ground});
+  for (int p = 0; p < curve.points; ++p) out.write(kPoint, {curve.t[p], curve.z[p]});
 }
 
 void write_generated_curves(ReportWriter& out, const SettlementFrame& frame, const LoadTransferCurves& curves) {
@@ -121,11 +123,12 @@ void write_settlement_section(ReportWriter& report, ReportWriter& plot, const Se
   plot.write_free_integers({curves.count - curves.stickup_count()});
   write_generated_curves(plot, frame, curves);
   const double per_depth = frame.per_depth_unit();
+  static constexpr Layout kElementLine("3X,E10.3,3X,E10.3,3X,E10.3");
   for (const TipMovementResult& r : results.movement) {
     for (int m = 1; m <= results.element_count; ++m) {
       if (m <= r.solved_elements) {
         const ElementResult& e = r.element[m];
-        plot.write("3X,E10.3,3X,E10.3,3X,E10.3", {e.mid_depth / per_depth, e.average_load / scale, e.mid_movement});
+        plot.write(kElementLine, {e.mid_depth / per_depth, e.average_load / scale, e.mid_movement});
       } else {
         // Not reached: the movement stopped below this element.
         const double mid_depth = frame.total_length() - (m - 0.5) * results.element_length;

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/engine_contract.h"
+#include "common/pile_taper.h"
+#include "components/number_text.h"
 #include "document/atomic_save.h"
 #include "document/document_context.h"
 #include "document/dynamic_library.h"
@@ -34,10 +37,12 @@ using EntryPoint = std::int32_t (*)(std::int32_t);
 // The library of the run in progress (EngineLibrary); none between runs.
 TDynamicLibrary* EngineLibrary = nullptr;
 
-// The engine reads a path of names.dat up to this many bytes.
-constexpr qsizetype kMaxEnginePathBytes = 4096;
-// Program version on line 1 of names.dat, shown in the report banner.
-constexpr char kVersionText[] = "2014.6.7";
+// Significant digits with which the project file holds the pile's reals
+// (section, lengths, taper, options).
+constexpr int kProjectFileDigits = 10;
+// A perimeter above this makes the section noncircular for the engine.
+constexpr double kNoncircularPerimeter = 1e-10;
+
 
 // The engine's report texts that lead to the reason of a refused run.
 constexpr char kCannotProceed[] = "*** ERROR - THE ANALYSIS CANNOT PROCEED.";
@@ -46,9 +51,6 @@ constexpr char kSegmentRefusal[] = "YOUR NUMBERS OF SEGMENT";
 // A reason is a few lines; a report is read up to this size for it.
 constexpr int kMaxReasonLines = 4;
 constexpr qint64 kMaxReportBytes = 64 * 1024 * 1024;
-
-// Degrees to radians as the taper check has it.
-constexpr long double kDegreeFactor = 0.01745L;
 
 // The numbers of the C library (which the engine uses for its files) are
 // written and read with "." while the engine runs; the numeric locale of
@@ -166,7 +168,7 @@ QStringList ReasonOfRun(const QString& report, const FileIdentity& before) {
 
 void CheckEnginePath(const QString& path) {
   const QByteArray bytes = QFile::encodeName(path);
-  const bool fits = !bytes.isEmpty() && bytes.size() <= kMaxEnginePathBytes && !bytes.contains('\n') &&
+  const bool fits = !bytes.isEmpty() && bytes.size() <= orvex::kMaxPathLength && !bytes.contains('\n') &&
                     !bytes.contains('\r') && bytes.back() != ' ' && bytes.back() != '\t';
   if (!fits) throw FileError(messages::ErrorWritingFileNames());
 }
@@ -174,14 +176,24 @@ void CheckEnginePath(const QString& path) {
 }  // namespace
 
 bool ValidateRun(const ProjectFields& project, Notifier& notifier) {
-  const bool tapered = project.PileType == 2 || project.PileType == 4 || project.PileType == 5 || project.PileType == 7;
-  if (project.CapacityMethods[1] != 1 || !tapered || !(project.TaperAngle > 0)) return true;
-  // The pile length in the unit of the diameter (in or mm).
-  const long double length = project.TotalLength * (project.UnitSystem == 2 ? 1000.0L : 12.0L);
-  const long double tip = project.OuterDiameter - std::tan(project.TaperAngle * kDegreeFactor) * 2 * length;
-  if (tip >= 0) return true;
-  const long double largest = std::atan((project.OuterDiameter / 2) / length) / kDegreeFactor;
-  notifier.Warning(messages::TaperAngleTooLarge(QString::number(static_cast<double>(largest), 'f', 3)));
+  // The engine computes a taper for every pile type and method, so the
+  // check holds whenever there is a taper; it takes the values as the
+  // project file holds them, which is what the engine reads.
+  const auto as_written = [](long double value) { return FormatGeneral(value, kProjectFileDigits).toDouble(); };
+  const double angle = as_written(project.TaperAngle);
+  if (!(angle > 0)) return true;
+  const double per_length_unit = project.UnitSystem == 2 ? 1000.0 : 12.0;  // mm or in per m or ft
+  // A noncircular section is computed with the diameter of its perimeter.
+  const double perimeter = project.Circular ? 0.0 : as_written(project.Perimeter);
+  const double diameter =
+      (perimeter > kNoncircularPerimeter ? perimeter / kPiToFourDecimals : as_written(project.OuterDiameter)) /
+      per_length_unit;
+  // The whole pile length, stick-up included: at least as deep as the
+  // engine's deepest node, so that a project that passes here runs there.
+  const double depth = deepest_node_depth(as_written(project.TotalLength), as_written(project.Increment));
+  if (taper_admissible(diameter, depth, angle)) return true;
+  const double largest = largest_admissible_taper_angle(diameter, depth);
+  notifier.Warning(messages::TaperAngleTooLarge(QString::number(largest, 'f', 3)));
   return false;
 }
 
@@ -191,7 +203,7 @@ QByteArray RunControlText(const QString& project_path) {
                              ChangeFileExt(project_path, QLatin1String(kCptExtension))};
   for (const QString& path : paths) CheckEnginePath(path);
   TextLines out;
-  out.Line(QLatin1String(kVersionText));
+  out.Line(QLatin1String(orvex::kProgramVersion));
   // Identification lines: read and not used by the engine.
   out.Line(QStringLiteral("ORVEX6"));
   out.Line(QStringLiteral("Analysis of a driven pile under axial load"));

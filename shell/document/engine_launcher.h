@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/engine_contract.h"
 #include "document/program_data.h"
 
 namespace orvex::shell {
@@ -47,7 +48,7 @@ class EngineLauncher {
   static constexpr char kLibraryFile[] = "ORVEX2014_DLL.so";
   static constexpr char kEntryPoint[] = "_IORVEX";
   static constexpr char kRunControlFile[] = "names.dat";
-  static constexpr int kAnalysisRequest = 6;
+  static constexpr int kAnalysisRequest = orvex::kAnalysisRequest;
 
   EngineLauncher(DocumentContext& context, Notifier& notifier);
 
@@ -67,10 +68,10 @@ class EngineLauncher {
   QString library_folder_;
 };
 
-// The taper check before a run: a tapered pile (timber, Raymond step-taper
-// or uniform taper, tapered monotube) computed by FHWA with a positive
-// taper angle must keep a tip diameter of at least 0; otherwise a warning
-// gives the largest angle and the result is false.
+// The taper check before a run, the engine's own rule: a pile with a
+// positive taper angle must keep a diameter above 0 down to its deepest
+// node (the engine applies the taper to every pile type and method);
+// otherwise a warning gives the largest angle and the result is false.
 bool ValidateRun(const ProjectFields& project, Notifier& notifier);
 
 // The eight lines of names.dat for a project file (an absolute path).

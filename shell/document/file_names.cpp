@@ -1,21 +1,18 @@
 #include "document/file_names.h"
 
+#include "common/file_extension.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orvex::shell {
 
 QString ChangeFileExt(const QString& path, const QString& extension) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  const qsizetype dot = path.lastIndexOf(u'.');
-  if (dot > slash) return path.left(dot) + extension;
-  return path + extension;
+  return path.left(static_cast<qsizetype>(extension_start(path))) + extension;
 }
 
 bool IsCurrentFormatPath(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  const qsizetype dot = path.lastIndexOf(u'.');
-  return dot > slash && path.mid(dot).toLower() == QLatin1String(kProjectExtension);
+  return path.mid(static_cast<qsizetype>(extension_start(path))).toLower() == QLatin1String(kProjectExtension);
 }
 
 QString ProgramFolder() {

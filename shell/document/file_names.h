@@ -12,13 +12,15 @@ inline constexpr char kPlotExtension[] = ".or6p";
 inline constexpr char kCptExtension[] = ".cpt";
 inline constexpr char kGrlweapExtension[] = ".gwi";
 
-// The path with the extension of its file name (from the last "." after the
-// last "/") replaced by `extension`, or `extension` appended when the name
-// has none: "a/b.c/pile.ord" gives "a/b.c/pile.or6d".
+// The path with the extension of its file name replaced by `extension`, or
+// `extension` appended when the name has none (the rule of the command
+// line, extension_start): "a/b.c/pile.ord" gives "a/b.c/pile.or6d",
+// "a/.x" gives "a/.x.or6d".
 QString ChangeFileExt(const QString& path, const QString& extension);
 
-// Whether a project path is read in the current format: its extension in
-// lower case is ".or6d" (otherwise the previous edition's format).
+// Whether a project path is read in the current format: the extension of
+// its file name in lower case is ".or6d" (otherwise the previous edition's
+// format).
 bool IsCurrentFormatPath(const QString& path);
 
 // The folder of the running program, where the engine library lies: the

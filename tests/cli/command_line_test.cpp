@@ -11,6 +11,8 @@
 
 #include "program_fixture.h"
 
+#include "tests/common/extension_cases.h"
+
 namespace orvex::cli {
 namespace {
 
@@ -100,11 +102,12 @@ TEST(CommandLine, Batch) {
   }
 }
 
+// The same table as the shell's ChangeFileExt, so that both name a
+// project's files alike.
 TEST(CommandLine, ReplaceExtension) {
-  EXPECT_EQ(replace_extension("/a/b.or6d", ".or6o"), "/a/b.or6o");
-  EXPECT_EQ(replace_extension("/a.dir/b", ".or6o"), "/a.dir/b.or6o");
-  EXPECT_EQ(replace_extension("/a/.hidden", ".cpt"), "/a/.hidden.cpt");
-  EXPECT_EQ(replace_extension("b.x.or6d", ".cpt"), "b.x.cpt");
+  for (const orvex::test::ExtensionCase& c : orvex::test::kExtensionCases) {
+    EXPECT_EQ(replace_extension(c.path, ".or6p"), c.replaced) << c.path;
+  }
 }
 
 using test::OrvexProgram;

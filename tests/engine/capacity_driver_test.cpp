@@ -8,9 +8,12 @@
 
 #include "engine_harness.h"
 #include "project_builder.h"
+#include "hand_values.h"
 
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 using test::EngineHarness;
 using test::SampleLayer;
@@ -60,7 +63,7 @@ TEST(LayerSnapping, ThinLayersVanishOrGrowToOneIncrement) {
     project.soil_point_count = 6;
     for (int i = 0; i < 6; ++i) project.points[i].depth = c.depths[i];
     snap_layers(project);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(project.points[i].depth, c.snapped[i], 1e-12) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(agrees(project.points[i].depth, c.snapped[i])) << i;
   }
 }
 
@@ -108,20 +111,20 @@ TEST(SoilProfile, SegmentsInterpolateAtMidDepth) {
   const SoilProfile& soil = h.soil();
   ASSERT_EQ(soil.segment_count, 60);
   EXPECT_EQ(soil.node_count, 41);
-  EXPECT_EQ(soil.segment(1).soil_type, 2);
+  EXPECT_EQ(soil.segment(1).soil_type, SoilType::Clay);
   // Su at mid-depth 0.5 ft: 1000 + 1000 / 10.5 * 0.5 lb/ft2.
-  EXPECT_NEAR(soil.segment(1).su, (1000.0 + 1000.0 / 10.5 * 0.5) / 1000.0, 1e-12);
+  EXPECT_TRUE(agrees(soil.segment(1).su, (1000.0 + 1000.0 / 10.5 * 0.5) / 1000.0));
   // Segment 11 (10 to 11 ft) still belongs to the clay pair: its mid-depth
   // 10.5 ft lies on the clay layer's bottom.
-  EXPECT_EQ(soil.segment(11).soil_type, 2);
-  EXPECT_NEAR(soil.segment(11).su, 2.0, 1e-12);
-  EXPECT_EQ(soil.segment(12).soil_type, 1);
+  EXPECT_EQ(soil.segment(11).soil_type, SoilType::Clay);
+  EXPECT_TRUE(agrees(soil.segment(11).su, 2.0));
+  EXPECT_EQ(soil.segment(12).soil_type, SoilType::Sand);
   EXPECT_EQ(soil.segment(11).blow_count(), 0.0);  // clay holds its YSR in that place
   // Effective stress: 50 lb/ft3 over 11 ft, then sand.
-  EXPECT_NEAR(soil.segment(12).sigma_top, 0.55, 1e-12);
-  EXPECT_NEAR(soil.segment(12).sigma_bot, 0.61, 1e-12);
-  EXPECT_EQ(soil.nodes[12].soil_type, 2);  // 11 ft: the bottom of segment 11
-  EXPECT_EQ(soil.nodes[13].soil_type, 1);
+  EXPECT_TRUE(agrees(soil.segment(12).sigma_top, 0.55));
+  EXPECT_TRUE(agrees(soil.segment(12).sigma_bot, 0.61));
+  EXPECT_EQ(soil.nodes[12].soil_type, SoilType::Clay);  // 11 ft: the bottom of segment 11
+  EXPECT_EQ(soil.nodes[13].soil_type, SoilType::Sand);
 }
 
 TEST(CapacityTables, HeadingRowsAndPlotBlock) {
@@ -185,15 +188,15 @@ TEST(CapacityTables, ReductionFactorOnEndBearing) {
   const EngineHarness h(p);
   const MethodWorkspace& api = h.method(MethodIndex::Api);
   const double full = 0.7853975 * 48.0;  // unreduced end bearing at 40 ft
-  EXPECT_NEAR(api.end_bearing[41], full, 1e-9);
-  EXPECT_NEAR(api.end_bearing_reduced[41], 0.5 * full, 1e-9);
-  EXPECT_NEAR(api.capacity[41], api.side_resistance[41] + 0.5 * full, 1e-9);
+  EXPECT_TRUE(agrees(api.end_bearing[41], full));
+  EXPECT_TRUE(agrees(api.end_bearing_reduced[41], 0.5 * full));
+  EXPECT_TRUE(agrees(api.capacity[41], api.side_resistance[41] + 0.5 * full));
   // The settlement analysis gets the unreduced value.
-  EXPECT_NEAR(h.settlement().tip_end_bearing, full, 1e-9);
+  EXPECT_TRUE(agrees(h.settlement().tip_end_bearing, full));
 
   p.tz_factor_option = 1;
   const EngineHarness reduced(p);
-  EXPECT_NEAR(reduced.settlement().tip_end_bearing, 0.5 * full, 1e-9);
+  EXPECT_TRUE(agrees(reduced.settlement().tip_end_bearing, 0.5 * full));
 }
 
 TEST(CapacityTables, PlugMarkForAnOpenPipeOnly) {
@@ -214,7 +217,7 @@ TEST(CapacityTables, PlugMarkForAnOpenPipeOnly) {
   const double ring = (576.0 - 506.25) * 0.7853975 / 144.0;
   const double inner = 3.14159 * 1.875 * 0.8 * 0.0576 * std::tan(27.0 / 57.2958) * 50.0;
   const MethodWorkspace& api = open.method(MethodIndex::Api);
-  EXPECT_NEAR(api.end_bearing[11], 11.52 * ring + inner, 1e-6);
+  EXPECT_TRUE(agrees(api.end_bearing[11], 11.52 * ring + inner));
   EXPECT_EQ(api.plug_status[11], kUnplugged);
   const double s = 3.14159 * 2.0 * 0.8 * 0.0576 * std::tan(27.0 / 57.2958) * 50.0;
   EXPECT_TRUE(contains(open.report(), row(10.0, s, 11.52 * ring + inner, s + 11.52 * ring + inner, true) + "\n"))
@@ -239,7 +242,7 @@ TEST(CapacityTables, NodeBelowTheLastSegmentUsesTheLastOne) {
   ASSERT_EQ(h.soil().segment_count, 40);
   ASSERT_EQ(h.soil().node_count, 41);
   const MethodWorkspace& api = h.method(MethodIndex::Api);
-  EXPECT_NEAR(api.end_bearing_reduced[41], 0.8 * api.end_bearing[41], 1e-12);
+  EXPECT_TRUE(agrees(api.end_bearing_reduced[41], 0.8 * api.end_bearing[41]));
   EXPECT_TRUE(std::isfinite(api.capacity[41]));
 }
 

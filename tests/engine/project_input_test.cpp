@@ -9,9 +9,12 @@
 #include "engine_harness.h"
 #include "input_error.h"
 #include "project_builder.h"
+#include "hand_values.h"
 
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 using test::SampleLayer;
 using test::SampleProject;
@@ -67,7 +70,7 @@ TEST(ProjectInput, RecordsSpreadOverLinesReadAsOneLine) {
   const ProjectInput a = read(text);
   const ProjectInput b = read(spread);
   EXPECT_EQ(b.pile_type, a.pile_type);
-  EXPECT_EQ(b.load_transfer_method, 4);
+  EXPECT_EQ(b.load_transfer_method, MethodCode::Api);
   EXPECT_EQ(b.tz_factor_option, 0);
   EXPECT_EQ(b.profile_bottom_depth, 60.0);
   EXPECT_EQ(b.section_area, 0.0);
@@ -82,7 +85,7 @@ TEST(ProjectInput, NoncircularSectionGetsEquivalentDiameter) {
   p.inner_diameter = 8.0;
   const ProjectInput in = read(test::project_file_text(p));
   EXPECT_TRUE(in.noncircular);
-  EXPECT_NEAR(in.outer_diameter, 4.0, 0.00005);  // 12.5664 / 3.1416 = 4.0000
+  EXPECT_TRUE(agrees(in.outer_diameter, 4.0));  // 12.5664 / 3.1416 = 4.0000
   EXPECT_EQ(in.inner_diameter, 0.0);
   EXPECT_DOUBLE_EQ(in.tip_area, 0.1);            // 14.4 in2 / 144
   EXPECT_EQ(in.outer_diameter_as_read, 10.0);    // kept for the echo
@@ -158,7 +161,7 @@ TEST(ProjectInput, SiStressesAreKeptInKpa) {
   const ProjectInput in = read(test::project_file_text(p));
   EXPECT_EQ(in.units, Units::SI);
   EXPECT_EQ(in.points[0].max_unit_friction, 80.0);
-  EXPECT_NEAR(in.required_soil_depth(), 12.6, 1e-12);  // 12 m + 2 * 0.3 m
+  EXPECT_TRUE(agrees(in.required_soil_depth(), 12.6));  // 12 m + 2 * 0.3 m
 }
 
 TEST(ProjectInput, SectionTableRowsAreReadEvenWhenUnused) {
@@ -228,9 +231,11 @@ TEST(ProjectInput, BadInputStopsTheRunWithItsReason) {
        "LINE 5: THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP) MUST BE GREATER THAN 0."},
       {"increment", with_line(good, 7, "0 0 1 0 4 1 0"), "LINE 7: THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN 0."},
       {"pile type", with_line(good, 7, "0 1 8 0 4 1 0"), "LINE 7: THE PILE TYPE MUST BE AN INTEGER FROM 1 TO 7."},
-      // 12 in over 40 ft closes at 0.716 degrees: 1 ft - 80 ft * tan(0.8 deg) < 0.
+      // 12 in over 40 ft closes at atan(0.5 / 40) x 57.2958 = 0.0124994 x
+      // 57.2958 = 0.71616 degrees: 1 ft - 80 ft x tan(0.8 deg) < 0.
       {"taper angle", with_line(good, 7, "0 1 2 0.8 4 1 0"),
-       "LINE 7: THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD BE NEGATIVE."},
+       "LINE 7: THE ANGLE OF TAPER IS SO LARGE THAT THE PILE DIAMETER AT THE TIP WOULD NOT BE POSITIVE; IT MUST BE "
+       "SMALLER THAN 0.7161 DEGREES."},
       {"load-transfer method", with_line(good, 7, "0 1 1 0 0 1 0"),
        "LINE 7: THE METHOD FOR UNIT LOAD TRANSFERS MUST BE AN INTEGER FROM 1 TO 9."},
       {"profile bottom", with_line(good, 9, "61 0"),

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace orvex {
@@ -82,6 +88,70 @@ TEST(FieldFormat, Exponent) {
       {7, 3, 1.0, "*******"},
   };
   for (const Case& c : cases) EXPECT_EQ(exponent(c.w, c.d, c.v), c.text) << c.w << "." << c.d << " " << c.v;
+}
+
+// The fields are written without the C library's printf, by exact integer
+// arithmetic on the binary value; they must agree with printf's correctly
+// rounded forms (ties to even), shaped by the Fortran rules the way the
+// engine always shaped them: a sweep over values of every kind the report
+// holds, exact ties, near ties, tiny, huge and arbitrary bit patterns.
+std::string printf_fixed(int w, int d, double v) {
+  if (!std::isfinite(v) || std::fabs(v) >= std::pow(10.0, w)) return std::string(static_cast<std::size_t>(w), '*');
+  char text[400];
+  int n = d == 0 ? std::snprintf(text, sizeof text, "%#.0f", v) : std::snprintf(text, sizeof text, "%.*f", d, v);
+  std::string s(text, static_cast<std::size_t>(n));
+  const std::size_t at = s[0] == '-' ? 1 : 0;
+  if (static_cast<int>(s.size()) > w && s.compare(at, 2, "0.") == 0) s.erase(at, 1);
+  if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+std::string printf_exponent(int w, int d, double v) {
+  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
+  char raw[100];
+  std::snprintf(raw, sizeof raw, "%.*e", d - 1, std::fabs(v));
+  std::string digits;
+  const char* p = raw;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  const int exponent = v == 0.0 ? 0 : std::atoi(p + 1) + 1;
+  const int magnitude = std::abs(exponent);
+  char tail[8];
+  std::snprintf(tail, sizeof tail, magnitude <= 99 ? "E%c%02d" : "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+  std::string s = (std::signbit(v) ? "-0." : "0.") + digits + tail;
+  const std::size_t at = s[0] == '-' ? 1 : 0;
+  if (static_cast<int>(s.size()) > w) s.erase(at, 1);
+  if (static_cast<int>(s.size()) > w || magnitude > 999) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+TEST(FieldFormat, AgreesWithTheCorrectlyRoundedFormsOfTheCLibrary) {
+  std::mt19937_64 random(20260305);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  int checked = 0;
+  for (int i = 0; i < 60000; ++i) {
+    double v = 0.0;
+    switch (i % 6) {
+      case 0: v = unit(random) * std::pow(10.0, static_cast<int>(random() % 12)); break;       // table values
+      case 1: v = std::ldexp(static_cast<double>(static_cast<long long>(unit(random) * 1e6)), -static_cast<int>(random() % 30)); break;  // exact ties
+      case 2: v = static_cast<double>(static_cast<long long>(unit(random) * 1e6)) / 1000.0 + 0.0005; break;  // near ties
+      case 3: v = std::pow(10.0, static_cast<int>(random() % 40) - 20) * (1.0 + unit(random) * 1e-12); break;  // near powers of ten
+      case 4: v = std::ldexp(unit(random), static_cast<int>(random() % 600) - 300); break;  // tiny and huge
+      default: {
+        const std::uint64_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);  // any pattern, NaN and infinity included
+      }
+    }
+    const int w = 1 + static_cast<int>(random() % 24);
+    const int d = static_cast<int>(random() % 8);
+    ASSERT_EQ(fixed(w, d, v), printf_fixed(w, d, v)) << "F" << w << "." << d << " of " << std::hexfloat << v;
+    if (d >= 1) {
+      ASSERT_EQ(exponent(w, d, v), printf_exponent(w, d, v)) << "E" << w << "." << d << " of " << std::hexfloat << v;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 60000);
 }
 
 TEST(FieldFormat, IntegerAndText) {

@@ -5,28 +5,24 @@
 #include <cmath>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
+#include "sample_soils.h"
 
 namespace orvex {
 namespace {
+
+using test::sand;
+using test::agrees;
 
 using test::EngineHarness;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
 
-SoilValues sand(double gamma = 60.0) {
-  SoilValues s;
-  s.ko = 0.8;
-  s.unit_weight = gamma;
-  s.friction_angle = 30.0;
-  s.nq = 20.0;
-  return s;
-}
-
 SampleProject sand_project() {
   SampleProject p;
-  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand()));
+  p.layers.push_back(SampleLayer::uniform(1, 60.0, sand(30.0)));
   return p;
 }
 
@@ -78,9 +74,9 @@ TEST(CapacityFramework, SelfWeightUnderTension) {
     const MethodWorkspace& api = h.method(MethodIndex::Api);
     const int m = h.soil().node_count;
     const double z = h.soil().nodes[m].depth;
-    EXPECT_NEAR(api.end_bearing[m], weight(c.area, c.gamma_pile, c.gamma_water, z), 1e-9) << c.name;
-    EXPECT_NEAR(api.end_bearing[1], 0.0, 1e-12) << c.name;
-    EXPECT_NEAR(api.end_bearing[2], weight(c.area, c.gamma_pile, c.gamma_water, h.soil().nodes[2].depth), 1e-12)
+    EXPECT_TRUE(agrees(api.end_bearing[m], weight(c.area, c.gamma_pile, c.gamma_water, z))) << c.name;
+    EXPECT_TRUE(agrees(api.end_bearing[1], 0.0)) << c.name;
+    EXPECT_TRUE(agrees(api.end_bearing[2], weight(c.area, c.gamma_pile, c.gamma_water, h.soil().nodes[2].depth)))
         << c.name;
   }
 }
@@ -95,8 +91,8 @@ TEST(CapacityFramework, UndrainedStrengthFromConeResistance) {
   SampleProject english;
   english.layers.push_back(SampleLayer::uniform(2, 60.0, clay));
   const EngineHarness e(english);
-  EXPECT_NEAR(e.soil().segment(10).su, 2.0, 1e-12);
-  EXPECT_NEAR(e.method(MethodIndex::Api).q_top[10], 18.0, 1e-12);
+  EXPECT_TRUE(agrees(e.soil().segment(10).su, 2.0));
+  EXPECT_TRUE(agrees(e.method(MethodIndex::Api).q_top[10], 18.0));
 
   SampleProject si = english;
   si.units = 2;
@@ -107,8 +103,8 @@ TEST(CapacityFramework, UndrainedStrengthFromConeResistance) {
   si.layers[0].top.qc = si.layers[0].bottom_values.qc = 1436.4;
   si.layers[0].top.unit_weight = si.layers[0].bottom_values.unit_weight = 50.0 * 0.157087;
   const EngineHarness s(si);
-  EXPECT_NEAR(s.soil().segment(10).su, 95.76, 1e-9);
-  EXPECT_NEAR(s.soil().segment(10).su / e.soil().segment(10).su, 47.88, 1e-9);
+  EXPECT_TRUE(agrees(s.soil().segment(10).su, 95.76));
+  EXPECT_TRUE(agrees(s.soil().segment(10).su / e.soil().segment(10).su, 47.88));
 }
 
 TEST(CapacityFramework, ConeResistanceSources) {
@@ -123,22 +119,22 @@ TEST(CapacityFramework, ConeResistanceSources) {
   test::StringSink sink;
   ReportWriter report(sink);
   MethodContext ctx{with_cpt.project(), with_cpt.cpt(), soil, pile, report};
-  EXPECT_NEAR(cone_resistance(ctx, 6, kPaBearingKsf), 125.0, 1e-12);  // segment 6 starts at 5 ft
-  EXPECT_NEAR(cone_resistance(ctx, 41, kPaBearingKsf), 200.0, 1e-12);  // below the last point
+  EXPECT_TRUE(agrees(cone_resistance(ctx, 6, kPaBearingKsf), 125.0));  // segment 6 starts at 5 ft
+  EXPECT_TRUE(agrees(cone_resistance(ctx, 41, kPaBearingKsf), 200.0));  // below the last point
 
   // Without CPT points: 2.8 N pa.
   const EngineHarness without(english);
   SoilProfile& soil2 = const_cast<SoilProfile&>(without.soil());
   MethodContext ctx2{without.project(), without.cpt(), soil2, pile, report};
-  EXPECT_NEAR(cone_resistance(ctx2, 6, kPaBearingKsf), 2.8 * 10.0 * 2.1168, 1e-12);
-  EXPECT_NEAR(cone_resistance(ctx2, 6, kPaFrictionKsf), 2.8 * 10.0 * 2.08855, 1e-12);
+  EXPECT_TRUE(agrees(cone_resistance(ctx2, 6, kPaBearingKsf), 2.8 * 10.0 * 2.1168));
+  EXPECT_TRUE(agrees(cone_resistance(ctx2, 6, kPaFrictionKsf), 2.8 * 10.0 * 2.08855));
 
   // The segment's own qc (150000 lb/ft2 = 150 ksf) comes first.
   english.layers[0].top.qc = english.layers[0].bottom_values.qc = 150000.0;
   const EngineHarness own(english, test::cpt_file_text(1, {{0.0, 1.0}}));
   SoilProfile& soil3 = const_cast<SoilProfile&>(own.soil());
   MethodContext ctx3{own.project(), own.cpt(), soil3, pile, report};
-  EXPECT_NEAR(cone_resistance(ctx3, 6, kPaBearingKsf), 150.0, 1e-9);
+  EXPECT_TRUE(agrees(cone_resistance(ctx3, 6, kPaBearingKsf), 150.0));
 }
 
 TEST(CapacityFramework, CptPointsDescribeTheSameSoilInBothUnitSystems) {
@@ -161,8 +157,8 @@ TEST(CapacityFramework, CptPointsDescribeTheSameSoilInBothUnitSystems) {
   const PileGeometry pile_s = make_pile_geometry(s.project());
   MethodContext ctx_e{e.project(), e.cpt(), const_cast<SoilProfile&>(e.soil()), pile_e, report};
   MethodContext ctx_s{s.project(), s.cpt(), const_cast<SoilProfile&>(s.soil()), pile_s, report};
-  EXPECT_NEAR(cone_resistance(ctx_e, 6, kPaBearingKsf), 125.0, 1e-9);
-  EXPECT_NEAR(cone_resistance(ctx_s, 6, kPaKpa), 5985.0, 1e-6);
+  EXPECT_TRUE(agrees(cone_resistance(ctx_e, 6, kPaBearingKsf), 125.0));
+  EXPECT_TRUE(agrees(cone_resistance(ctx_s, 6, kPaKpa), 5985.0));
 }
 
 TEST(CapacityFramework, CptPointsAtTheSameDepthDoNotDivideByZero) {
@@ -194,7 +190,9 @@ class PlugTest : public ::testing::Test {
   }
   static constexpr double kRing = (576.0 - 484.0) * 0.7853975 / 144.0;  // ft2
   static double inner_friction(double id_in, double from, double to) {
-    // 0.8 * 0.06 z tan 25 along the bore, integrated from `from` to `to`.
+    // 0.8 * 0.06 z tan 25 along the bore, integrated from `from` to `to`
+    // (exactly, where the engine sums trapezoids over stresses accumulated
+    // segment by segment: the two agree to eight digits).
     return 3.14159 * id_in / 12.0 * 0.8 * 0.06 * std::tan(25.0 / 57.2958) * (to * to - from * from) / 2.0;
   }
   static constexpr double kPluggedResistance = 0.7853975 * 4.0 * 20.0 * 1.8;  // full area, mean q of a linear q
@@ -205,7 +203,7 @@ TEST_F(PlugTest, ComputedPlugTakesTheSmallerResistance) {
   const MethodWorkspace& api = h.method(MethodIndex::Api);
   const double unplugged = 20.0 * 1.8 * kRing + inner_friction(22.0, 0.0, 30.0);
   ASSERT_LT(unplugged, kPluggedResistance);
-  EXPECT_NEAR(api.end_bearing[31], unplugged, 1e-6);
+  EXPECT_TRUE(agrees(api.end_bearing[31] / unplugged, "1.0000000"));
   EXPECT_EQ(api.plug_status[31], kUnplugged);
 }
 
@@ -213,13 +211,13 @@ TEST_F(PlugTest, PlugOptions) {
   SampleProject plugged = pipe();
   plugged.plug_option = 1;
   const EngineHarness p1(plugged);
-  EXPECT_NEAR(p1.method(MethodIndex::Api).end_bearing[31], kPluggedResistance, 1e-6);
+  EXPECT_TRUE(agrees(p1.method(MethodIndex::Api).end_bearing[31], kPluggedResistance));
   EXPECT_EQ(p1.method(MethodIndex::Api).plug_status[31], kPlugged);
 
   SampleProject unplugged = pipe();
   unplugged.plug_option = 2;  // the inner friction is ignored entirely
   const EngineHarness p2(unplugged);
-  EXPECT_NEAR(p2.method(MethodIndex::Api).end_bearing[31], 20.0 * 1.8 * kRing, 1e-9);
+  EXPECT_TRUE(agrees(p2.method(MethodIndex::Api).end_bearing[31], 20.0 * 1.8 * kRing));
   EXPECT_EQ(p2.method(MethodIndex::Api).plug_status[31], kUnplugged);
 }
 
@@ -232,12 +230,29 @@ TEST_F(PlugTest, EnhancedEndSection) {
   const EngineHarness h(p);
   const double ring = (576.0 - 400.0) * 0.7853975 / 144.0;
   const double unplugged = 20.0 * 1.8 * ring + inner_friction(20.0, 25.0, 30.0);
-  EXPECT_NEAR(h.method(MethodIndex::Api).end_bearing[31], unplugged, 1e-6);
+  EXPECT_TRUE(agrees(h.method(MethodIndex::Api).end_bearing[31] / unplugged, "1.0000000"));
 
   p.end_section_inner_diameter = 0.0;  // a closed end section: always plugged
   const EngineHarness closed(p);
   EXPECT_EQ(closed.method(MethodIndex::Api).plug_status[31], kPlugged);
-  EXPECT_NEAR(closed.method(MethodIndex::Api).end_bearing[31], kPluggedResistance, 1e-6);
+  EXPECT_TRUE(agrees(closed.method(MethodIndex::Api).end_bearing[31], kPluggedResistance));
+}
+
+// A formula can give a unit value below 0 from soil values that are not:
+// API friction Ko sigma' tan(phi - 5) of a sand with phi = 3 degrees, or the
+// end bearing Nq sigma' with Nq = -20. Neither reaches a sum.
+TEST(CapacityFramework, NoNegativeUnitValueReachesASum) {
+  SampleProject p = sand_project();
+  p.layers[0].top.friction_angle = p.layers[0].bottom_values.friction_angle = 3.0;
+  p.layers[0].top.nq = p.layers[0].bottom_values.nq = -20.0;
+  const EngineHarness h(p);
+  const MethodWorkspace& api = h.method(MethodIndex::Api);
+  EXPECT_LT(api.f_bot[20], 0.0);  // the formula's own value: 0.8 x 1.2 x tan(-2 deg)
+  for (int k = 1; k <= h.soil().node_count; ++k) {
+    EXPECT_EQ(api.capped_friction[k], 0.0) << k;
+    EXPECT_EQ(api.side_resistance[k], 0.0) << k;
+    EXPECT_EQ(api.end_bearing[k], 0.0) << k;
+  }
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 
 #include <functional>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
 
+using test::agrees;
+
 // Every chart read at its first and last tabulated points and beyond them,
-// against the tabulated values. The tolerance is that of the arithmetic:
-// an end value comes back untouched, an interior one through one or two
-// linear interpolations.
+// against the tabulated values: an end value comes back untouched, an
+// interior one through one or two linear interpolations.
 TEST(FhwaCharts, AtAndBeyondTheTabulatedEnds) {
   using TC = TomlinsonCase;
   struct Case {
@@ -19,14 +22,14 @@ TEST(FhwaCharts, AtAndBeyondTheTabulatedEnds) {
     double chart_value;
   } cases[] = {
       // delta / phi: V from 0.08 to 1.9 ft3/ft.
-      {"delta/phi pipe below 0.08", [] { return nordlund_delta_ratio(1, 0.02); }, 0.342},
-      {"delta/phi pipe at 0.08", [] { return nordlund_delta_ratio(1, 0.08); }, 0.342},
-      {"delta/phi pipe at 1.9", [] { return nordlund_delta_ratio(1, 1.9); }, 0.798},
-      {"delta/phi pipe beyond 1.9", [] { return nordlund_delta_ratio(1, 25.0); }, 0.798},
-      {"delta/phi H-pile below 0.08", [] { return nordlund_delta_ratio(6, 0.0); }, 0.727},
-      {"delta/phi H-pile beyond 1.9", [] { return nordlund_delta_ratio(6, 3.0); }, 0.98},
-      {"delta/phi monotube at 1.9", [] { return nordlund_delta_ratio(7, 1.9); }, 1.062},
-      {"delta/phi uniform taper at 0.08", [] { return nordlund_delta_ratio(5, 0.08); }, 0.801},
+      {"delta/phi pipe below 0.08", [] { return nordlund_delta_ratio(PileType::SteelPipe, 0.02); }, 0.342},
+      {"delta/phi pipe at 0.08", [] { return nordlund_delta_ratio(PileType::SteelPipe, 0.08); }, 0.342},
+      {"delta/phi pipe at 1.9", [] { return nordlund_delta_ratio(PileType::SteelPipe, 1.9); }, 0.798},
+      {"delta/phi pipe beyond 1.9", [] { return nordlund_delta_ratio(PileType::SteelPipe, 25.0); }, 0.798},
+      {"delta/phi H-pile below 0.08", [] { return nordlund_delta_ratio(PileType::HPile, 0.0); }, 0.727},
+      {"delta/phi H-pile beyond 1.9", [] { return nordlund_delta_ratio(PileType::HPile, 3.0); }, 0.98},
+      {"delta/phi monotube at 1.9", [] { return nordlund_delta_ratio(PileType::TaperedMonotube, 1.9); }, 1.062},
+      {"delta/phi uniform taper at 0.08", [] { return nordlund_delta_ratio(PileType::RaymondUniformTaper, 0.08); }, 0.801},
       // C_F: curves 0.2 .. 1.4, phi 14 .. 45.
       {"C_F below both", [] { return nordlund_correction_factor(0.1, 10.0); }, 0.83},
       {"C_F first corner", [] { return nordlund_correction_factor(0.2, 14.0); }, 0.83},
@@ -76,7 +79,7 @@ TEST(FhwaCharts, AtAndBeyondTheTabulatedEnds) {
       {"qL at 43.75", [] { return limiting_tip_resistance_tsf(43.75); }, 368.8},
       {"qL beyond 43.75", [] { return limiting_tip_resistance_tsf(50.0); }, 368.8},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.look_up(), c.chart_value, 1e-12) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(c.look_up(), c.chart_value)) << c.what;
 }
 
 TEST(FhwaCharts, InteriorReadingsAreLinearInBothDirections) {
@@ -87,7 +90,7 @@ TEST(FhwaCharts, InteriorReadingsAreLinearInBothDirections) {
   } cases[] = {
       // V 0.5 between 0.4 (0.466) and 0.52 (0.527), timber:
       // 0.466 + 0.1 / 0.12 * 0.061 = 0.516833.
-      {"delta/phi timber V 0.5", [] { return nordlund_delta_ratio(2, 0.5); }, 0.466 + 0.1 / 0.12 * 0.061},
+      {"delta/phi timber V 0.5", [] { return nordlund_delta_ratio(PileType::Timber, 0.5); }, 0.466 + 0.1 / 0.12 * 0.061},
       // delta/phi 0.5, phi 28: curve 0.4 at 28 = 0.715, curve 0.6 = 0.835;
       // halfway 0.775.
       {"C_F between curves and angles", [] { return nordlund_correction_factor(0.5, 28.0); }, 0.775},
@@ -114,7 +117,7 @@ TEST(FhwaCharts, InteriorReadingsAreLinearInBothDirections) {
       {"N'q phi 32", [] { return tip_bearing_factor(32.0); }, 40.4},
       {"qL phi 32", [] { return limiting_tip_resistance_tsf(32.0); }, 16.5},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.look_up(), c.expected, 1e-12) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(c.look_up(), c.expected)) << c.what;
 }
 
 TEST(FhwaCharts, VolumeClasses) {

@@ -14,7 +14,7 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::expect_near_relative;
+using test::agrees;
 using test::SampleProject;
 using test::SoilValues;
 
@@ -31,8 +31,8 @@ TEST(FugroSandFriction, CompressionFallsWithTheHeightAboveTheTip) {
   // Segment 31 (30 ft): h = 120 in, h / R = 10 > 4:
   //   f_bot = 0.08 * 100 * (1.86 / 2.08855)^0.05 * 10^-0.9 = 8 * 0.994224 * 0.125893 = 1.001321 ksf;
   //   f_top = 0.08 * 100 * (1.80 / 2.08855)^0.05 * 10^-0.9 = 0.999681 ksf.
-  expect_near_relative(ws.f_bot[31], 1.001321, "f_bot(31)");
-  expect_near_relative(ws.f_top[31], 0.999681, "f_top(31)");
+  EXPECT_TRUE(agrees(ws.f_bot[31], "1.001321")) << "f_bot(31)";
+  EXPECT_TRUE(agrees(ws.f_top[31], "0.999681")) << "f_top(31)";
   EXPECT_DOUBLE_EQ(ws.fi_bot[31], ws.f_bot[31]);
 }
 
@@ -40,12 +40,12 @@ TEST(FugroSandFriction, IsContinuousAtFourRadiiAndReducedBelow) {
   const EngineHarness h(sand_project());
   // Segment 37 (36 ft): h = 48 in, h / R = 4 exactly: the reduced branch with
   //   h / (4 R) = 1 equals the plain formula: 8 * (2.16 / 2.08855)^0.05 * 4^-0.9 = 2.301264.
-  expect_near_relative(fugro(h).f_top[37], 2.301264, "f_top(37)");
+  EXPECT_TRUE(agrees(fugro(h).f_top[37], "2.301264")) << "f_top(37)";
   // Segment 40 (39 ft): h / R = 1: 8 * (2.34 / 2.08855)^0.05 * 1^-0.9 * 12 / 48 = 2.011400.
-  expect_near_relative(fugro(h).f_top[40], 2.011400, "f_top(40)");
+  EXPECT_TRUE(agrees(fugro(h).f_top[40], "2.011400")) << "f_top(40)";
   // Segment 41 (its top at the tip): h = 1E-5 in, h / R = 8.333E-7:
   //   8 * (2.40 / 2.08855)^0.05 * (8.333E-7)^0.1 / 4 = 0.496741 -- falling to 0 only as h^0.1.
-  expect_near_relative(fugro(h).f_top[41], 0.496741, "f_top(41)");
+  EXPECT_TRUE(agrees(fugro(h).f_top[41], "0.496741")) << "f_top(41)";
 }
 
 TEST(FugroSandFriction, TensionHasItsOwnFormula) {
@@ -55,8 +55,8 @@ TEST(FugroSandFriction, TensionHasItsOwnFormula) {
   const EngineHarness h(p);
   // Segment 31: 0.045 * 100 * (1.86 / 2.08855)^0.15 * 10^-0.85 = 0.624687.
   // Segment 40, h / R = 1 taken as 4: 0.045 * 100 * (2.34 / 2.08855)^0.15 * 4^-0.85 = 1.408858.
-  expect_near_relative(fugro(h).f_bot[31], 0.624687, "f_bot(31)");
-  expect_near_relative(fugro(h).f_top[40], 1.408858, "f_top(40)");
+  EXPECT_TRUE(agrees(fugro(h).f_bot[31], "0.624687")) << "f_bot(31)";
+  EXPECT_TRUE(agrees(fugro(h).f_top[40], "1.408858")) << "f_top(40)";
 }
 
 TEST(FugroSandFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
@@ -64,7 +64,7 @@ TEST(FugroSandFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
   p.inner_diameter = 22.0;
   const EngineHarness h(p);
   // R_eq = 4.795832 in, h / R = 25.02173: 8 * 0.994224 * 25.02173^-0.9 = 0.438619.
-  expect_near_relative(fugro(h).f_bot[31], 0.438619, "f_bot(31)");
+  EXPECT_TRUE(agrees(fugro(h).f_bot[31], "0.438619")) << "f_bot(31)";
 }
 
 TEST(FugroSandFriction, SiRunsUseMillimetresAndKilopascals) {
@@ -76,7 +76,7 @@ TEST(FugroSandFriction, SiRunsUseMillimetresAndKilopascals) {
   for (SoilValues* v : {&p.layers[0].top, &p.layers[0].bottom_values}) v->unit_weight = 10.0;
   const EngineHarness h(p);
   // Segment 9 (8 m): h = 4000 mm, R = 305 mm: 0.08 * 10000 * 0.9^0.05 * 13.11475^-0.9 = 78.49066 kPa.
-  expect_near_relative(fugro(h).f_bot[9], 78.49066, "f_bot(9)");
+  EXPECT_TRUE(agrees(fugro(h).f_bot[9], "78.49066")) << "f_bot(9)";
 }
 
 // Unit end bearing of sand with qc = 100 ksf; D = 24 in: L1 = 1.228742,
@@ -87,7 +87,7 @@ struct BearingCase {
   double outer_diameter;
   double inner_diameter;
   int plug_option;
-  double q;
+  const char* q;  // as worked out
 };
 
 class FugroSandEndBearing : public ::testing::TestWithParam<BearingCase> {};
@@ -99,20 +99,20 @@ TEST_P(FugroSandEndBearing, FollowsSectionPlugAndDiameter) {
   p.inner_diameter = c.inner_diameter;
   p.plug_option = c.plug_option;
   const EngineHarness h(p);
-  expect_near_relative(fugro(h).q_top[11], c.q, c.name);
-  expect_near_relative(fugro(h).q_bot[11], c.q, c.name);
+  EXPECT_TRUE(agrees(fugro(h).q_top[11], c.q)) << c.name;
+  EXPECT_TRUE(agrees(fugro(h).q_bot[11], c.q)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FugroSandEndBearing,
-                         ::testing::Values(BearingCase{"closed", 24.0, 0.0, 0, 38.56288},
-                                           BearingCase{"closed, unplugged option", 24.0, 0.0, 2, 38.56288},
-                                           BearingCase{"closed, plugged option: open rule", 24.0, 0.0, 1, 19.28144},
-                                           BearingCase{"open, computed plug", 24.0, 22.0, 0, 19.28144},
-                                           BearingCase{"open, plugged", 24.0, 22.0, 1, 19.28144},
-                                           BearingCase{"open, unplugged", 24.0, 22.0, 2, 19.28144},
-                                           BearingCase{"wide closed: floor 0.3 qc", 48.0, 0.0, 0, 30.0},
-                                           BearingCase{"wide closed plugged: floor 0.15 qc", 48.0, 0.0, 1, 15.0},
-                                           BearingCase{"wide open: floor 0.15 qc", 48.0, 44.0, 2, 15.0}));
+                         ::testing::Values(BearingCase{"closed", 24.0, 0.0, 0, "38.56288"},
+                                           BearingCase{"closed, unplugged option", 24.0, 0.0, 2, "38.56288"},
+                                           BearingCase{"closed, plugged option: open rule", 24.0, 0.0, 1, "19.28144"},
+                                           BearingCase{"open, computed plug", 24.0, 22.0, 0, "19.28144"},
+                                           BearingCase{"open, plugged", 24.0, 22.0, 1, "19.28144"},
+                                           BearingCase{"open, unplugged", 24.0, 22.0, 2, "19.28144"},
+                                           BearingCase{"wide closed: floor 0.3 qc", 48.0, 0.0, 0, "30.0"},
+                                           BearingCase{"wide closed plugged: floor 0.15 qc", 48.0, 0.0, 1, "15.0"},
+                                           BearingCase{"wide open: floor 0.15 qc", 48.0, 44.0, 2, "15.0"}));
 
 TEST(FugroSandEndBearing, IsCutToTheMaximumUnitBearing) {
   SampleProject p = sand_project();

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
 
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 using test::EngineHarness;
 using test::SampleLayer;
@@ -18,9 +21,11 @@ using test::lines_of;
 using test::SampleProject;
 using test::SoilValues;
 
-// Hand values are worked to 7 significant digits: relative tolerance 1e-6.
-void expect_near_relative(double actual, double expected, const std::string& what) {
-  EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected)) << what;
+// The S.I. projects below are the English ones converted to seven digits:
+// a result in kN, converted to kips, agrees with the English one in its
+// first seven digits.
+::testing::AssertionResult same_in_both_systems(double si_in_kips, double english) {
+  return english == 0.0 ? test::agrees(si_in_kips, 0.0) : test::agrees(si_in_kips / english, "1.000000");
 }
 
 // A 12 in closed steel pipe, 10 ft embedded, increment 1 ft, with the user's
@@ -75,12 +80,12 @@ TEST(GeneralMethod, IntegratesTheUserFrictionWithTheFactorOfTheNodeSegment) {
   const EngineHarness h(user_project());
   const MethodWorkspace& ws = general(h);
   // Steps 1 to 4 in the upper layer: 3.14159 * 1 * 1 = 3.14159 each; S_5 = 12.56636.
-  expect_near_relative(ws.side_resistance[5], 12.56636, "S_5");
+  EXPECT_TRUE(agrees(ws.side_resistance[5], "12.56636")) << "S_5";
   // The step to node 6 (5 ft) lies in segment 5 (fu = 1) and takes the factor
   // of segment 6 (0.8): S_6 = 12.56636 + 3.14159 * 0.8 = 15.079632.
-  expect_near_relative(ws.side_resistance[6], 15.079632, "S_6");
+  EXPECT_TRUE(agrees(ws.side_resistance[6], "15.079632")) << "S_6";
   // Five steps in the lower layer: 3.14159 * 2 * 0.8 = 5.026544 each; S_11 = 40.21235.
-  expect_near_relative(ws.side_resistance[11], 40.21235, "S_11");
+  EXPECT_TRUE(agrees(ws.side_resistance[11], "40.21235")) << "S_11";
   EXPECT_EQ(ws.side_resistance[1], 0.0);
 }
 
@@ -89,27 +94,27 @@ TEST(GeneralMethod, EndBearingOfTheSegmentAboveTheNode) {
   const MethodWorkspace& ws = general(h);
   // E_1 = A qu(1) = 0.7853975 * 20 = 15.70795; node 6 (5 ft) still takes
   // segment 5 above it; the change shows at node 7: 0.7853975 * 40 = 31.4159.
-  expect_near_relative(ws.end_bearing[1], 15.70795, "E_1");
-  expect_near_relative(ws.end_bearing[6], 15.70795, "E_6");
-  expect_near_relative(ws.end_bearing[7], 31.41590, "E_7");
+  EXPECT_TRUE(agrees(ws.end_bearing[1], "15.70795")) << "E_1";
+  EXPECT_TRUE(agrees(ws.end_bearing[6], "15.70795")) << "E_6";
+  EXPECT_TRUE(agrees(ws.end_bearing[7], "31.41590")) << "E_7";
   // No reduction factor on end bearing: Q_11 = 40.21235 + 31.4159 = 71.62825.
-  expect_near_relative(ws.capacity[11], 71.62825, "Q_11");
+  EXPECT_TRUE(agrees(ws.capacity[11], "71.62825")) << "Q_11";
   // The unit friction shown is the user's of the segment below the node.
-  expect_near_relative(ws.capped_friction[5], 1.0, "u_5");
-  expect_near_relative(ws.capped_friction[6], 2.0, "u_6");
+  EXPECT_TRUE(agrees(ws.capped_friction[5], "1.0")) << "u_5";
+  EXPECT_TRUE(agrees(ws.capped_friction[6], "2.0")) << "u_6";
 }
 
 TEST(GeneralMethod, HandsUnfactoredFrictionAndTheUserEndBearingToTheSettlement) {
   const EngineHarness h(user_project());
   // TzFactorOption 0: T leaves the factor out: 5 * 3.14159 + 5 * 6.28318 = 47.12385.
-  expect_near_relative(general(h).load_transfer[11], 47.12385, "T_11");
-  expect_near_relative(h.settlement().cumulative_side_resistance[11], 47.12385, "hand-over T_11");
-  expect_near_relative(h.settlement().tip_end_bearing, 31.4159, "hand-over tip end bearing");
+  EXPECT_TRUE(agrees(general(h).load_transfer[11], "47.12385")) << "T_11";
+  EXPECT_TRUE(agrees(h.settlement().cumulative_side_resistance[11], "47.12385")) << "hand-over T_11";
+  EXPECT_TRUE(agrees(h.settlement().tip_end_bearing, "31.4159")) << "hand-over tip end bearing";
 
   SampleProject p = user_project();
   p.tz_factor_option = 1;
   const EngineHarness reduced(p);
-  expect_near_relative(general(reduced).load_transfer[11], 40.21235, "T_11, option 1");
+  EXPECT_TRUE(agrees(general(reduced).load_transfer[11], "40.21235")) << "T_11, option 1";
 }
 
 TEST(GeneralMethod, PrintsItsTableAndPlotBlock) {
@@ -135,8 +140,8 @@ TEST(GeneralMethod, UsesTheTipAreaOfANoncircularSection) {
   p.tip_area = 10.0;      // in2: 10 / 144 = 0.0694444 ft2
   const EngineHarness h(p);
   // E_1 = 0.0694444 * 20 = 1.388889; S_2 = 3.14159 * (4 / 12) * 1 = 1.047197.
-  expect_near_relative(general(h).end_bearing[1], 1.388889, "E_1");
-  expect_near_relative(general(h).side_resistance[2], 1.047197, "S_2");
+  EXPECT_TRUE(agrees(general(h).end_bearing[1], "1.388889")) << "E_1";
+  EXPECT_TRUE(agrees(general(h).side_resistance[2], "1.047197")) << "S_2";
 }
 
 TEST(GeneralMethod, TensionKeepsTheUserFrictionAndShowsTheSelfWeight) {
@@ -144,18 +149,17 @@ TEST(GeneralMethod, TensionKeepsTheUserFrictionAndShowsTheSelfWeight) {
   p.loading_type = 1;
   p.tension_factor = 0.5;  // not applied to the user's values
   const EngineHarness h(p);
-  expect_near_relative(general(h).side_resistance[11], 40.21235, "S_11");
+  EXPECT_TRUE(agrees(general(h).side_resistance[11], "40.21235")) << "S_11";
   // W(10 ft) = 0.7853975 * (0.49 * 0.1 + (0.49 - 0.0624) * 9.9) = 0.7853975 * 4.28224 = 3.363260.
-  expect_near_relative(general(h).end_bearing[11], 3.363260, "W_11");
-  expect_near_relative(general(h).capacity[11], 43.57561, "Q_11");
+  EXPECT_TRUE(agrees(general(h).end_bearing[11], "3.363260")) << "W_11";
+  EXPECT_TRUE(agrees(general(h).capacity[11], "43.57561")) << "Q_11";
   // The settlement analysis still gets the user's end bearing, A qu = 31.4159.
-  expect_near_relative(h.settlement().tip_end_bearing, 31.4159, "hand-over tip end bearing");
+  EXPECT_TRUE(agrees(h.settlement().tip_end_bearing, "31.4159")) << "hand-over tip end bearing";
   EXPECT_NE(h.report().find("PENETRATION   FRICTION        WEIGHT     CAPACITY"), std::string::npos);
 }
 
 TEST(GeneralMethod, EnglishAndSiProjectsOfTheSamePileAgree) {
-  // 1 kip = 4.448222 kN; the S.I. values were converted to 7 digits, so
-  // the comparison allows 1e-6 relative.
+  // 1 kip = 4.448222 kN; the S.I. values were converted to 7 digits.
   for (int loading : {0, 1}) {
     SampleProject english = user_project();
     SampleProject si = user_project_si();
@@ -165,13 +169,14 @@ TEST(GeneralMethod, EnglishAndSiProjectsOfTheSamePileAgree) {
     const EngineHarness s(si);
     ASSERT_EQ(e.soil().node_count, s.soil().node_count);
     for (int k = 1; k <= e.soil().node_count; ++k) {
-      expect_near_relative(general(s).side_resistance[k] / 4.448222, general(e).side_resistance[k],
-                           "S, node " + std::to_string(k) + ", loading " + std::to_string(loading));
+      EXPECT_TRUE(same_in_both_systems(general(s).side_resistance[k] / 4.448222, general(e).side_resistance[k]))
+          << "S, node " << k << ", loading " << loading;
     }
-    expect_near_relative(general(s).transfer_end_bearing[11] / 4.448222, 31.4159, "user end bearing at the tip");
+    EXPECT_TRUE(agrees(general(s).transfer_end_bearing[11] / 4.448222, "31.4159")) << "user end bearing at the tip";
     // The self weight under tension uses each system's own unit weights.
     if (loading == 0) {
-      expect_near_relative(general(s).end_bearing[11] / 4.448222, general(e).end_bearing[11], "E at the tip");
+      EXPECT_TRUE(same_in_both_systems(general(s).end_bearing[11] / 4.448222, general(e).end_bearing[11]))
+          << "E at the tip";
     }
   }
 }
@@ -181,7 +186,7 @@ TEST(GeneralMethod, RunsOnEndBearingAlone) {
   for (SampleLayer& layer : p.layers) layer.top.user_friction = layer.bottom_values.user_friction = 0.0;
   const EngineHarness h(p);
   EXPECT_EQ(general(h).side_resistance[11], 0.0);
-  expect_near_relative(general(h).end_bearing[11], 31.4159, "E_11");
+  EXPECT_TRUE(agrees(general(h).end_bearing[11], "31.4159")) << "E_11";
 }
 
 TEST(GeneralMethod, WithoutUserValuesPrintsABlockOfZeros) {

@@ -14,7 +14,7 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::expect_near_relative;
+using test::agrees;
 using test::SampleProject;
 using test::SoilValues;
 
@@ -39,9 +39,9 @@ TEST(IcpSandFriction, CompressionFromRadialStressAndDilation) {
   //   eta = 100 / sqrt(1.86 * 2.08855) = 50.73657; denominator = 0.0203 + 0.0634207 - 0.0031302 = 0.0805905;
   //   G = 1240.841 ksf; dsigma_rd = 2 * 1240.841 * 0.0007874 / 12 = 0.162840;
   //   f = (1.190844 + 0.162840) * 0.466308 = 0.631233 ksf.
-  expect_near_relative(ws.f_bot[31], 0.631233, "f_bot(31)");
+  EXPECT_TRUE(agrees(ws.f_bot[31], "0.631233")) << "f_bot(31)";
   // Top, sigma' = 1.80 (eta still from the bottom stress): sigma_rc = 1.185779, f = 0.628871.
-  expect_near_relative(ws.f_top[31], 0.628871, "f_top(31)");
+  EXPECT_TRUE(agrees(ws.f_top[31], "0.628871")) << "f_top(31)";
   EXPECT_DOUBLE_EQ(ws.fi_top[31], ws.f_top[31]);
   EXPECT_DOUBLE_EQ(ws.fi_bot[31], ws.f_bot[31]);
 }
@@ -51,7 +51,7 @@ TEST(IcpSandFriction, NearTheTipTakesHeightRatioEight) {
   // Segment 39 (38 ft): h = 24 in, h / R = 2, raised to 8. Top, sigma' = 2.28, eta from 2.34:
   //   sigma_rc = 0.029 * 100 * (2.28 / 2.08855)^0.13 * 8^-0.38 = 1.330992; eta = 45.23448,
   //   G = 100 / 0.0743550 = 1344.900, dsigma_rd = 0.176496; f = 1.507488 * 0.466308 = 0.702953.
-  expect_near_relative(icp(h).f_top[39], 0.702953, "f_top(39)");
+  EXPECT_TRUE(agrees(icp(h).f_top[39], "0.702953")) << "f_top(39)";
 }
 
 TEST(IcpSandFriction, TensionReducesTheRadialStressOnly) {
@@ -60,17 +60,17 @@ TEST(IcpSandFriction, TensionReducesTheRadialStressOnly) {
   p.tension_factor = 0.5;  // not applied by this method
   const EngineHarness closed(p);
   // f = (0.8 * 1.190844 + 0.162840) * 0.466308 = 0.520173.
-  expect_near_relative(icp(closed).f_bot[31], 0.520173, "closed, tension");
+  EXPECT_TRUE(agrees(icp(closed).f_bot[31], "0.520173")) << "closed, tension";
 
   // Open (ID 22 in): R_eq = 4.795832, h / R = 25.02173, sigma_rc = 0.840416;
   //   compression (0.840416 + 0.162840) * 0.466308 = 0.467826;
   //   tension 0.9 * (0.8 * 0.840416 + 0.162840) * 0.466308 = 0.350502.
   p.inner_diameter = 22.0;
   const EngineHarness open(p);
-  expect_near_relative(icp(open).f_bot[31], 0.350502, "open, tension");
+  EXPECT_TRUE(agrees(icp(open).f_bot[31], "0.350502")) << "open, tension";
   p.loading_type = 0;
   const EngineHarness open_compression(p);
-  expect_near_relative(icp(open_compression).f_bot[31], 0.467826, "open, compression");
+  EXPECT_TRUE(agrees(icp(open_compression).f_bot[31], "0.467826")) << "open, compression";
 }
 
 TEST(IcpSandFriction, SiRunsUseMillimetresAndKilopascals) {
@@ -85,7 +85,7 @@ TEST(IcpSandFriction, SiRunsUseMillimetresAndKilopascals) {
   //   sigma_rc = 0.029 * 10000 * 0.9^0.13 * 13.11475^-0.38 = 107.5724; eta = 10000 / sqrt(9000) = 105.4093,
   //   G = 10000 / 0.138550 = 72175.87, dsigma_rd = 2 * 72175.87 * 0.02 / 305 = 9.465688;
   //   f = 117.0381 * 0.466308 = 54.57571 kPa.
-  expect_near_relative(icp(h).f_bot[9], 54.57571, "f_bot(9)");
+  EXPECT_TRUE(agrees(icp(h).f_bot[9], "54.57571")) << "f_bot(9)";
 }
 
 TEST(IcpShearModulus, FollowsTheFitBelowEta1028) {
@@ -94,7 +94,7 @@ TEST(IcpShearModulus, FollowsTheFitBelowEta1028) {
   //   denominator = 0.0203 + 1.171139 - 1.067408 = 0.124031, G = 8868.723;
   //   sigma_rc = 0.029 * 1100 * (0.66 / 2.08855)^0.13 * 30^-0.38 = 7.541287, dsigma_rd = 1.163872;
   //   f = 8.705159 * 0.466308 = 4.059281.
-  expect_near_relative(icp(h).f_bot[11], 4.059281, "f_bot(11)");
+  EXPECT_TRUE(agrees(icp(h).f_bot[11], "4.059281")) << "f_bot(11)";
   // Only the segments above are beyond the fit: eta 1035.8 at the bottom of
   // segment 9, 982.6 at segment 10.
   EXPECT_EQ(count_of(h.report(), "(ICP/MTD SIDE FRICTION:   9 SEGMENT(S), THE FIRST AT    0.00 FT.)"), 1);
@@ -106,7 +106,7 @@ TEST(IcpShearModulus, IsHeldAtQcOver0_0203BeyondTheFit) {
   // negative); held at 0.0203: G = 64039.41, dsigma_rd = 8.404105;
   //   sigma_rc = 0.029 * 1300 * (0.66 / 2.08855)^0.13 * 30^-0.38 = 8.912430; f = 17.316535 * 0.466308 = 8.074830.
   const EngineHarness h(sand_project(1300000.0));
-  expect_near_relative(icp(h).f_bot[11], 8.074830, "f_bot(11)");
+  EXPECT_TRUE(agrees(icp(h).f_bot[11], "8.074830")) << "f_bot(11)";
   // eta exceeds 1028 down to segment 12 (eta 1060.1); segment 13 has 1018.5.
   EXPECT_EQ(count_of(h.report(), " WARNING - NORMALIZED CONE RESISTANCE ABOVE 1028: SHEAR MODULUS HELD AT QC/0.0203.\n"
                                  "           (ICP/MTD SIDE FRICTION:  12 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"),
@@ -119,7 +119,7 @@ TEST(IcpShearModulus, ZeroStressIsBeyondTheFit) {
   SampleProject p = sand_project();
   for (SoilValues* v : {&p.layers[0].top, &p.layers[0].bottom_values}) v->unit_weight = 0.0;
   const EngineHarness h(p);
-  expect_near_relative(icp(h).f_bot[11], 0.301454, "f_bot(11)");
+  EXPECT_TRUE(agrees(icp(h).f_bot[11], "0.301454")) << "f_bot(11)";
   EXPECT_EQ(count_of(h.report(), "(ICP/MTD SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)"), 1);
 }
 
@@ -140,7 +140,7 @@ struct BearingCase {
   double inner_diameter;
   int plug_option;
   double max_bearing_psf;
-  double q;
+  const char* q;  // as worked out
 };
 
 class IcpSandEndBearing : public ::testing::TestWithParam<BearingCase> {};
@@ -153,19 +153,19 @@ TEST_P(IcpSandEndBearing, FollowsSectionPlugAndDiameter) {
   p.plug_option = c.plug_option;
   p.layers[0].max_bearing = c.max_bearing_psf;
   const EngineHarness h(p);
-  expect_near_relative(icp(h).q_top[11], c.q, c.name);
-  expect_near_relative(icp(h).q_bot[11], c.q, c.name);
+  EXPECT_TRUE(agrees(icp(h).q_top[11], c.q)) << c.name;
+  EXPECT_TRUE(agrees(icp(h).q_bot[11], c.q)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IcpSandEndBearing,
-                         ::testing::Values(BearingCase{"closed", 24.0, 0.0, 0, 0.0, 38.56288},
-                                           BearingCase{"closed, plugged option", 24.0, 0.0, 1, 0.0, 38.56288},
-                                           BearingCase{"open, computed plug", 24.0, 22.0, 0, 0.0, 19.28144},
-                                           BearingCase{"open, plugged", 24.0, 22.0, 1, 0.0, 19.28144},
-                                           BearingCase{"open, unplugged: qc", 24.0, 22.0, 2, 0.0, 100.0},
-                                           BearingCase{"wide closed: floor 0.3 qc", 48.0, 0.0, 0, 0.0, 30.0},
-                                           BearingCase{"wide open: floor 0.15 qc", 48.0, 44.0, 0, 0.0, 15.0},
-                                           BearingCase{"closed, cut to qmax 25 ksf", 24.0, 0.0, 0, 25000.0, 25.0}));
+                         ::testing::Values(BearingCase{"closed", 24.0, 0.0, 0, 0.0, "38.56288"},
+                                           BearingCase{"closed, plugged option", 24.0, 0.0, 1, 0.0, "38.56288"},
+                                           BearingCase{"open, computed plug", 24.0, 22.0, 0, 0.0, "19.28144"},
+                                           BearingCase{"open, plugged", 24.0, 22.0, 1, 0.0, "19.28144"},
+                                           BearingCase{"open, unplugged: qc", 24.0, 22.0, 2, 0.0, "100.0"},
+                                           BearingCase{"wide closed: floor 0.3 qc", 48.0, 0.0, 0, 0.0, "30.0"},
+                                           BearingCase{"wide open: floor 0.15 qc", 48.0, 44.0, 0, 0.0, "15.0"},
+                                           BearingCase{"closed, cut to qmax 25 ksf", 24.0, 0.0, 0, 25000.0, "25.0"}));
 
 TEST(IcpSandEndBearing, BlowCountFallbackUsesTheBearingPa) {
   SampleProject p = sand_project(0.0);
@@ -173,7 +173,7 @@ TEST(IcpSandEndBearing, BlowCountFallbackUsesTheBearingPa) {
   p.layers[0].bottom_values.blow_count = 20;
   const EngineHarness h(p);
   // qc = 2.8 * 20 * 2.1168 = 118.5408 ksf; closed: 0.3856288 * 118.5408 = 45.71274.
-  expect_near_relative(icp(h).q_top[11], 45.71274, "q_top(11)");
+  EXPECT_TRUE(agrees(icp(h).q_top[11], "45.71274")) << "q_top(11)";
 }
 
 }  // namespace

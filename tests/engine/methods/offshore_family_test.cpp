@@ -15,7 +15,7 @@ namespace orvex {
 namespace {
 
 using test::EngineHarness;
-using test::expect_near_relative;
+using test::agrees;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
@@ -64,14 +64,14 @@ TEST(ClayInterfaceFrictionAngle, FollowsThePlasticityIndexTable) {
   const double listed[][2] = {{0, 34.0},  {5, 32.0},  {10, 29.0}, {15, 27.0}, {20, 24.5}, {25, 22.5},
                               {30, 20.0}, {35, 18.5}, {40, 17.0}, {45, 15.2}, {50, 14.7}, {55, 13.0},
                               {60, 12.3}, {65, 11.5}, {70, 10.0}, {75, 9.2},  {80, 8.5}};
-  for (const auto& row : listed) EXPECT_NEAR(clay_interface_friction_angle(row[0]), row[1], 1e-12) << row[0];
+  for (const auto& row : listed) EXPECT_TRUE(agrees(clay_interface_friction_angle(row[0]), row[1])) << row[0];
   // Linear between rows: PI 2.5 -> 33.0; 12.5 -> 28.0; 42 -> 17 - 0.4 * 1.8 = 16.28.
-  EXPECT_NEAR(clay_interface_friction_angle(2.5), 33.0, 1e-12);
-  EXPECT_NEAR(clay_interface_friction_angle(12.5), 28.0, 1e-12);
-  EXPECT_NEAR(clay_interface_friction_angle(42.0), 16.28, 1e-12);
+  EXPECT_TRUE(agrees(clay_interface_friction_angle(2.5), 33.0));
+  EXPECT_TRUE(agrees(clay_interface_friction_angle(12.5), 28.0));
+  EXPECT_TRUE(agrees(clay_interface_friction_angle(42.0), 16.28));
   // Constant beyond the ends.
-  EXPECT_NEAR(clay_interface_friction_angle(-5.0), 34.0, 1e-12);
-  EXPECT_NEAR(clay_interface_friction_angle(100.0), 8.5, 1e-12);
+  EXPECT_TRUE(agrees(clay_interface_friction_angle(-5.0), 34.0));
+  EXPECT_TRUE(agrees(clay_interface_friction_angle(100.0), 8.5));
 }
 
 TEST(OffshoreClayFriction, IsTheSameRuleInTheThreeMethods) {
@@ -83,8 +83,8 @@ TEST(OffshoreClayFriction, IsTheSameRuleInTheThreeMethods) {
   //   f_bot = 0.8 * 1.375 * 1.642724 * 0.363970 = 0.657693 ksf.
   for (MethodIndex m : kFamily) {
     const MethodWorkspace& ws = h.method(m);
-    expect_near_relative(ws.f_top[11], 0.597903, name_of(m));
-    expect_near_relative(ws.f_bot[11], 0.657693, name_of(m));
+    EXPECT_TRUE(agrees(ws.f_top[11], "0.597903")) << name_of(m);
+    EXPECT_TRUE(agrees(ws.f_bot[11], "0.657693")) << name_of(m);
     EXPECT_DOUBLE_EQ(ws.fi_top[11], ws.f_top[11]) << name_of(m);
     EXPECT_DOUBLE_EQ(ws.fi_bot[11], ws.f_bot[11]) << name_of(m);
   }
@@ -97,9 +97,9 @@ TEST(OffshoreClayFriction, TakesHeightRatioEightNearAndBelowTheTip) {
   //   f_bot = 0.8 * 5.0 * ... = 3.115277.
   // Segment 45 (44 ft, below the tip): h = 1E-5 in, again 8: f_top = 0.8 * 5.5 * ... = 3.426804.
   for (MethodIndex m : kFamily) {
-    expect_near_relative(h.method(m).f_top[40], 3.037395, name_of(m));
-    expect_near_relative(h.method(m).f_bot[40], 3.115277, name_of(m));
-    expect_near_relative(h.method(m).f_top[45], 3.426804, name_of(m));
+    EXPECT_TRUE(agrees(h.method(m).f_top[40], "3.037395")) << name_of(m);
+    EXPECT_TRUE(agrees(h.method(m).f_bot[40], "3.115277")) << name_of(m);
+    EXPECT_TRUE(agrees(h.method(m).f_top[45], "3.426804")) << name_of(m);
   }
 }
 
@@ -109,7 +109,7 @@ TEST(OffshoreClayFriction, UsesTheEquivalentRadiusOfAnOpenSection) {
   const EngineHarness h(p);
   // R_eq = sqrt((24^2 - 22^2) / 4) = 4.795832 in; segment 11: h / R_eq = 75.06519,
   //   Kc = 1.811856 * 1.789049 * 75.06519^-0.2 = 1.367418, f_top = 0.8 * 1.25 * 1.367418 * 0.363970 = 0.497699.
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.497699, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "0.497699")) << name_of(m);
 }
 
 TEST(OffshoreClayFriction, DoesNotDependOnTheLoadingDirection) {
@@ -117,7 +117,7 @@ TEST(OffshoreClayFriction, DoesNotDependOnTheLoadingDirection) {
   p.loading_type = 1;
   p.tension_factor = 0.5;
   const EngineHarness h(p);
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.597903, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "0.597903")) << name_of(m);
 }
 
 TEST(OffshoreClayFriction, InterpolatesDeltaBetweenRowsOfPlasticityIndex) {
@@ -125,44 +125,40 @@ TEST(OffshoreClayFriction, InterpolatesDeltaBetweenRowsOfPlasticityIndex) {
   set_clay(p, &SoilValues::plasticity_index, 42.0);
   const EngineHarness h(p);
   // delta = 16.28 degrees, tan = 0.292041: f_top = 0.8 * 1.25 * 1.642724 * 0.292041 = 0.479744.
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.479744, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "0.479744")) << name_of(m);
 }
 
-TEST(OffshoreClayFriction, ANegativePlasticityIndexIsReportedPerSegmentAndTakes34Degrees) {
+TEST(OffshoreClayFriction, ANegativePlasticityIndexIsHeldAtZeroAndTakes34Degrees) {
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::plasticity_index, -5.0);
   p.only({7});  // only ICP/MTD is reported
   const EngineHarness h(p);
-  // One line per clay segment of the profile (50) for the one method reported.
-  int lines = 0;
-  for (const std::string& line : test::lines_of(h.report())) lines += line == " ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
-  EXPECT_EQ(lines, 50);
-  // delta = 34 degrees, tan = 0.674508: f_top = 0.8 * 1.25 * 1.642724 * 0.674508 = 1.108031.
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 1.108031, name_of(m));
-  EXPECT_LT(h.report().rfind("PLASTIC INDEX"), h.report().find("IMPERIAL COLLEGE (MTD) METHOD"));
+  // PI held at 0 where the segment is built: delta = 34 degrees, tan = 0.674508:
+  //   f_top = 0.8 * 1.25 * 1.642724 * 0.674508 = 1.108031.
+  EXPECT_EQ(h.soil().segment(11).plasticity_index, 0.0);
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "1.108031")) << name_of(m);
+  EXPECT_EQ(h.report().find("PLASTIC INDEX"), std::string::npos);
 }
 
-TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOne) {
+TEST(OffshoreClayFriction, NoRemoldedStrengthTakesASensitivityOfOneWithoutAWarning) {
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::su_remolded, 0.0);
   const EngineHarness h(p);
-  // log10(Su / 0) has no value; St = 1: Kc = 2 * 1.789049 * 0.506808 = 1.813305,
+  // A remolded strength of 0 was not given; St = 1: Kc = 2 * 1.789049 * 0.506808 = 1.813305,
   //   f_top = 0.8 * 1.25 * 1.813305 * 0.363970 = 0.659989.
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.659989, name_of(m));
-  const std::string& report = h.report();
-  EXPECT_EQ(count_of(report, " WARNING - CLAY SENSITIVITY UNDEFINED (SHEAR STRENGTH OF 0), TAKEN AS 1.\n"), 3);
-  EXPECT_EQ(count_of(report, "           (ICP/MTD SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
-  EXPECT_EQ(count_of(report, "           (FUGRO SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
-  EXPECT_EQ(count_of(report, "           (UWA SIDE FRICTION:  50 SEGMENT(S), THE FIRST AT    0.00 FT.)\n"), 1);
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "0.659989")) << name_of(m);
+  EXPECT_EQ(count_of(h.report(), "WARNING"), 0);
 }
 
-TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOne) {
-  // Su = 0 and qc = 0 (so Su stays 0): log10(0 / Su_r) has no value.
+TEST(OffshoreClayFriction, NoUndrainedStrengthTakesASensitivityOfOneWithAWarning) {
+  // Su = 0 and qc = 0 (so Su stays 0) while Su_r is given: log10(0 / Su_r)
+  // has no value, and a remolded strength without an undrained one is
+  // suspicious.
   SampleProject p = clay_project();
   set_clay(p, &SoilValues::su, 0.0);
   set_clay(p, &SoilValues::qc, 0.0);
   const EngineHarness h(p);
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 0.659989, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "0.659989")) << name_of(m);
   EXPECT_EQ(count_of(h.report(), "CLAY SENSITIVITY UNDEFINED"), 3);
 }
 
@@ -175,7 +171,7 @@ TEST(OffshoreClayFriction, SiltTakesASensitivityOfOneWithoutAWarning) {
   set_clay(p, &SoilValues::blow_count, 4.0);
   set_clay(p, &SoilValues::friction_angle, 28.0);
   const EngineHarness h(p);
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).f_top[11], 1.223090, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).f_top[11], "1.223090")) << name_of(m);
   EXPECT_EQ(count_of(h.report(), "WARNING"), 0);
 }
 
@@ -245,24 +241,24 @@ TEST(OffshoreSandRules, TakeTheCptPointsAtSegmentTops) {
   //   ICP/MTD, bottom sigma' = 1.50: sigma_rc = 0.029 * 87.5 * (1.5 / 2.08855)^0.13 * 16^-0.38 = 0.847525,
   //     eta = 87.5 / sqrt(1.5 * 2.08855) = 49.43562, G = 87.5 / 0.0791228 = 1105.876,
   //     dsigma_rd = 2 * 1105.876 * 0.0007874 / 12 = 0.145128; f = 0.992653 * 0.466308 = 0.462881.
-  expect_near_relative(icp.f_bot[25], 0.462881, "ICP/MTD f_bot(25)");
+  EXPECT_TRUE(agrees(icp.f_bot[25], "0.462881")) << "ICP/MTD f_bot(25)";
   //   Fugro: 0.08 * 87.5 * (1.5 / 2.08855)^0.05 * 16^-0.9 = 0.567809.
-  expect_near_relative(fugro.f_bot[25], 0.567809, "Fugro f_bot(25)");
+  EXPECT_TRUE(agrees(fugro.f_bot[25], "0.567809")) << "Fugro f_bot(25)";
   //   UWA: sigma_rc = 0.03 * 87.5 * 8^-0.5 = 0.928078, qc1N = 49.43562, G = 185 * 87.5 / 49.43562^0.75 = 868.2600,
   //     dsigma_rd = 4 * 868.26 * 0.0007874 / 24 = 0.113945; f = 1.042022 * 0.466308 = 0.485903.
-  expect_near_relative(uwa.f_bot[25], 0.485903, "UWA f_bot(25)");
+  EXPECT_TRUE(agrees(uwa.f_bot[25], "0.485903")) << "UWA f_bot(25)";
   // Segment 11, top 10 ft: qc = (54 + 58) / 2 = 56 ksf, h / R = 30: ICP/MTD 0.223441, Fugro 0.198086,
   // UWA 0.237203.
-  expect_near_relative(icp.f_bot[11], 0.223441, "ICP/MTD f_bot(11)");
-  expect_near_relative(fugro.f_bot[11], 0.198086, "Fugro f_bot(11)");
-  expect_near_relative(uwa.f_bot[11], 0.237203, "UWA f_bot(11)");
+  EXPECT_TRUE(agrees(icp.f_bot[11], "0.223441")) << "ICP/MTD f_bot(11)";
+  EXPECT_TRUE(agrees(fugro.f_bot[11], "0.198086")) << "Fugro f_bot(11)";
+  EXPECT_TRUE(agrees(uwa.f_bot[11], "0.237203")) << "UWA f_bot(11)";
   // End bearing, closed: (1 - 0.5 * 1.228742) qc for ICP/MTD and Fugro, 0.6 qc for UWA:
   //   segment 25: 33.74252 and 52.5; segment 11: 21.59521 and 33.6.
-  expect_near_relative(icp.q_top[25], 33.74252, "ICP/MTD q(25)");
-  expect_near_relative(fugro.q_bot[25], 33.74252, "Fugro q(25)");
-  expect_near_relative(uwa.q_top[25], 52.5, "UWA q(25)");
-  expect_near_relative(icp.q_bot[11], 21.59521, "ICP/MTD q(11)");
-  expect_near_relative(uwa.q_bot[11], 33.6, "UWA q(11)");
+  EXPECT_TRUE(agrees(icp.q_top[25], "33.74252")) << "ICP/MTD q(25)";
+  EXPECT_TRUE(agrees(fugro.q_bot[25], "33.74252")) << "Fugro q(25)";
+  EXPECT_TRUE(agrees(uwa.q_top[25], "52.5")) << "UWA q(25)";
+  EXPECT_TRUE(agrees(icp.q_bot[11], "21.59521")) << "ICP/MTD q(11)";
+  EXPECT_TRUE(agrees(uwa.q_bot[11], "33.6")) << "UWA q(11)";
 }
 
 // Unit end bearing of clay (qc = 20 ksf, 9 Su = 18 ksf) by section, plug
@@ -272,7 +268,7 @@ struct ClayBearingCase {
   double inner_diameter;
   int plug_option;
   int clay_drained;
-  double q;
+  const char* q;  // as worked out
 };
 
 class OffshoreClayEndBearing : public ::testing::TestWithParam<ClayBearingCase> {};
@@ -285,30 +281,30 @@ TEST_P(OffshoreClayEndBearing, FollowsSectionPlugAndDrainage) {
   p.clay_drained = c.clay_drained;
   const EngineHarness h(p);
   for (MethodIndex m : kFamily) {
-    expect_near_relative(h.method(m).q_top[11], c.q, std::string(c.name) + ", " + name_of(m));
-    expect_near_relative(h.method(m).q_bot[11], c.q, std::string(c.name) + ", " + name_of(m));
+    EXPECT_TRUE(agrees(h.method(m).q_top[11], c.q)) << c.name << ", " << name_of(m);
+    EXPECT_TRUE(agrees(h.method(m).q_bot[11], c.q)) << c.name << ", " << name_of(m);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OffshoreClayEndBearing,
-    ::testing::Values(ClayBearingCase{"closed, computed plug, undrained: 0.8 qc", 0.0, 0, 0, 16.0},
-                      ClayBearingCase{"closed, computed plug, drained: 1.3 qc", 0.0, 0, 1, 26.0},
-                      ClayBearingCase{"closed, unplugged option: as computed, 0.8 qc", 0.0, 2, 0, 16.0},
-                      ClayBearingCase{"closed, plugged, undrained: 0.4 qc", 0.0, 1, 0, 8.0},
-                      ClayBearingCase{"closed, plugged, drained: 0.65 qc", 0.0, 1, 1, 13.0},
-                      ClayBearingCase{"open, plugged, undrained: 0.4 qc", 22.0, 1, 0, 8.0},
-                      ClayBearingCase{"open, plugged, drained: 0.65 qc", 22.0, 1, 1, 13.0},
-                      ClayBearingCase{"open, unplugged, undrained: 1.0 qc", 22.0, 2, 0, 20.0},
-                      ClayBearingCase{"open, unplugged, drained: 1.6 qc", 22.0, 2, 1, 32.0},
-                      ClayBearingCase{"open, computed plug: 9 Su", 22.0, 0, 0, 18.0},
-                      ClayBearingCase{"open, computed plug, drained: 9 Su", 22.0, 0, 1, 18.0}));
+    ::testing::Values(ClayBearingCase{"closed, computed plug, undrained: 0.8 qc", 0.0, 0, 0, "16.0"},
+                      ClayBearingCase{"closed, computed plug, drained: 1.3 qc", 0.0, 0, 1, "26.0"},
+                      ClayBearingCase{"closed, unplugged option: as computed, 0.8 qc", 0.0, 2, 0, "16.0"},
+                      ClayBearingCase{"closed, plugged, undrained: 0.4 qc", 0.0, 1, 0, "8.0"},
+                      ClayBearingCase{"closed, plugged, drained: 0.65 qc", 0.0, 1, 1, "13.0"},
+                      ClayBearingCase{"open, plugged, undrained: 0.4 qc", 22.0, 1, 0, "8.0"},
+                      ClayBearingCase{"open, plugged, drained: 0.65 qc", 22.0, 1, 1, "13.0"},
+                      ClayBearingCase{"open, unplugged, undrained: 1.0 qc", 22.0, 2, 0, "20.0"},
+                      ClayBearingCase{"open, unplugged, drained: 1.6 qc", 22.0, 2, 1, "32.0"},
+                      ClayBearingCase{"open, computed plug: 9 Su", 22.0, 0, 0, "18.0"},
+                      ClayBearingCase{"open, computed plug, drained: 9 Su", 22.0, 0, 1, "18.0"}));
 
 TEST(OffshoreClayEndBearing, IsNotCutToTheMaximumUnitBearing) {
   SampleProject p = clay_project();
   p.layers[0].max_bearing = 5000.0;  // 5 ksf, below 0.8 qc = 16 ksf
   const EngineHarness h(p);
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).q_top[11], 16.0, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).q_top[11], "16.0")) << name_of(m);
 }
 
 TEST(OffshoreClayEndBearing, TakesTheCptPointsWhenTheSoilRecordsHoldNoQc) {
@@ -316,7 +312,7 @@ TEST(OffshoreClayEndBearing, TakesTheCptPointsWhenTheSoilRecordsHoldNoQc) {
   set_clay(p, &SoilValues::qc, 0.0);
   // qc = 10 ksf at 0 ft to 60 ksf at 50 ft: at the top of segment 11 (10 ft) 20 ksf.
   const EngineHarness h(p, test::cpt_file_text(1, {{0.0, 10.0}, {50.0, 60.0}}));
-  for (MethodIndex m : kFamily) expect_near_relative(h.method(m).q_top[11], 0.8 * 20.0, name_of(m));
+  for (MethodIndex m : kFamily) EXPECT_TRUE(agrees(h.method(m).q_top[11], 0.8 * 20.0)) << name_of(m);
 }
 
 }  // namespace

@@ -3,41 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
+#include "sample_soils.h"
 
 namespace orvex {
 namespace {
+
+using test::clay;
+using test::sand;
+using test::agrees;
 
 using test::EngineHarness;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
 
-// Hand values worked out from the formulas to 10 significant digits; the
-// tolerances cover their last digit and the rounding of the arithmetic.
+// Hand values worked out from the formulas to 10 significant digits (they
+// agree to their last digit, hand_values.h).
 //
 // The 12 in closed steel pipe of a new project (E = 29,000,000 lb/in2):
 //   A = 12^2 * 3.14159 * 0.25 = 113.09724 in2, K_E = E A 0.1 = 327,981,996;
 //   P = 3.14159 ft; PI = 3.14159 * 12 * z^2 * S2 * 1000 / K_E.
 constexpr double kPerimeter = 3.14159;
-
-SoilValues clay(double su, double gamma) {
-  SoilValues c;
-  c.unit_weight = gamma;
-  c.su = su;
-  c.su_remolded = su / 2.0;
-  c.ysr = 1.0;
-  return c;
-}
-
-SoilValues sand(double phi, double gamma, double ko) {
-  SoilValues s;
-  s.ko = ko;
-  s.unit_weight = gamma;
-  s.friction_angle = phi;
-  s.nq = 20.0;
-  return s;
-}
 
 SampleProject lambda_project(int type, const SoilValues& values) {
   SampleProject p;
@@ -50,13 +38,13 @@ SampleProject lambda_project(int type, const SoilValues& values) {
 TEST(RevisedLambdaMethod, CoefficientAndStiffness) {
   EXPECT_EQ(revised_lambda_coefficient(0.0, false), 0.0);  // exactly 0: no resistance
   // 0.232 - 0.032 ln(0.01) = 0.3793654460; 0.178 - 0.016 ln(0.01) = 0.2516827230.
-  EXPECT_NEAR(revised_lambda_coefficient(0.01, false), 0.3793654460, 1e-9);
-  EXPECT_NEAR(revised_lambda_coefficient(0.01, true), 0.2516827230, 1e-9);
+  EXPECT_TRUE(agrees(revised_lambda_coefficient(0.01, false), "0.3793654460"));
+  EXPECT_TRUE(agrees(revised_lambda_coefficient(0.01, true), "0.2516827230"));
   // A very flexible pile stops at 0.14 (0.232 - 0.032 ln 100 = 0.0846).
-  EXPECT_NEAR(revised_lambda_coefficient(100.0, false), 0.14, 1e-12);
+  EXPECT_TRUE(agrees(revised_lambda_coefficient(100.0, false), 0.14));
   SampleProject p = lambda_project(2, clay(300.0, 60.0));
   const EngineHarness h(p);
-  EXPECT_NEAR(revised_lambda_axial_stiffness(h.project(), make_pile_geometry(h.project())), 327981996.0, 1e-3);
+  EXPECT_TRUE(agrees(revised_lambda_axial_stiffness(h.project(), make_pile_geometry(h.project())), 327981996.0));
 }
 
 TEST(RevisedLambdaMethod, SoftClayUsesBothCoefficientPairs) {
@@ -74,16 +62,16 @@ TEST(RevisedLambdaMethod, SoftClayUsesBothCoefficientPairs) {
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
   EXPECT_EQ(lambda.side_resistance[1], 0.0);  // node 1 at the surface: PI 0
   EXPECT_EQ(lambda.capped_friction[1], 0.0);
-  EXPECT_NEAR(lambda.side_resistance[11], 12.14817351, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[26], 38.50744304, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[27], 40.62093728, 1e-7);
-  EXPECT_NEAR(lambda.capped_friction[27], 0.6727466808, 1e-9);
-  EXPECT_NEAR(lambda.capped_friction[28], 0.6727466808, 1e-9);
+  EXPECT_TRUE(agrees(lambda.side_resistance[11], "12.14817351"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[26], "38.50744304"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[27], "40.62093728"));
+  EXPECT_TRUE(agrees(lambda.capped_friction[27], "0.6727466808"));
+  EXPECT_TRUE(agrees(lambda.capped_friction[28], "0.6727466808"));
   // 26 ft plus four steps at 0.6727466808 * P: 49.07491426 kips at 30 ft.
-  EXPECT_NEAR(lambda.side_resistance[31], 49.07491426, 1e-7);
-  EXPECT_NEAR(h.settlement().cumulative_side_resistance[31], 49.07491426, 1e-7);
+  EXPECT_TRUE(agrees(lambda.side_resistance[31], "49.07491426"));
+  EXPECT_TRUE(agrees(h.settlement().cumulative_side_resistance[31], "49.07491426"));
   // Clay end bearing 9 Su on the closed section: 0.7853975 * 2.88.
-  EXPECT_NEAR(lambda.end_bearing[41], 0.7853975 * 2.88, 1e-9);
+  EXPECT_TRUE(agrees(lambda.end_bearing[41], 0.7853975 * 2.88));
 }
 
 TEST(RevisedLambdaMethod, SandWithKoZeroTakesKoOne) {
@@ -95,11 +83,11 @@ TEST(RevisedLambdaMethod, SandWithKoZeroTakesKoOne) {
   //   z = 40: PI = 0.1274152, lambda = 0.2979297413, Qs = 96.80358080.
   const EngineHarness h(lambda_project(1, sand(30.0, 60.0, 0.0)));
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
-  EXPECT_NEAR(lambda.side_resistance[11], 8.752839342, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[21], 29.60612628, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[41], 96.80358080, 1e-7);
+  EXPECT_TRUE(agrees(lambda.side_resistance[11], "8.752839342"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[21], "29.60612628"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[41], "96.80358080"));
   // End bearing of sand as API RP-2A: Nq sigma' = 20 * 0.6 at 10 ft.
-  EXPECT_NEAR(lambda.q_bot[10], 12.0, 1e-12);
+  EXPECT_TRUE(agrees(lambda.q_bot[10], 12.0));
 }
 
 TEST(RevisedLambdaMethod, TensionWithoutCapsIsTheFactorTimesCompression) {
@@ -109,8 +97,8 @@ TEST(RevisedLambdaMethod, TensionWithoutCapsIsTheFactorTimesCompression) {
   p.tension_factor = 0.8;
   const EngineHarness h(p);
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
-  EXPECT_NEAR(lambda.side_resistance[11], 0.8 * 8.752839342, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[41], 0.8 * 96.80358080, 1e-7);
+  EXPECT_TRUE(agrees(lambda.side_resistance[11] / 0.8, "8.752839342"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[41] / 0.8, "96.80358080"));
 }
 
 TEST(RevisedLambdaMethod, CapActsAtEveryNodeUnderTension) {
@@ -124,15 +112,15 @@ TEST(RevisedLambdaMethod, CapActsAtEveryNodeUnderTension) {
   SampleProject p = lambda_project(2, clay(1000.0, 50.0));
   p.layers[0].max_friction = 100.0;
   const EngineHarness compression(p);
-  EXPECT_NEAR(compression.method(MethodIndex::RevisedLambda).side_resistance[41], 0.1 * kPerimeter * 40, 1e-9);
+  EXPECT_TRUE(agrees(compression.method(MethodIndex::RevisedLambda).side_resistance[41], 0.1 * kPerimeter * 40));
   p.loading_type = 1;
   p.tension_factor = 0.7;
   const EngineHarness tension(p);
   const MethodWorkspace& lambda = tension.method(MethodIndex::RevisedLambda);
-  EXPECT_NEAR(lambda.side_resistance[41], 0.7 * 0.1 * kPerimeter * 40, 1e-9);
-  EXPECT_NEAR(lambda.side_resistance[11], 0.7 * 0.1 * kPerimeter * 10, 1e-9);
-  EXPECT_NEAR(lambda.capped_friction[41], 0.07, 1e-12);
-  EXPECT_NEAR(lambda.load_transfer[41], 0.7 * 0.1 * kPerimeter * 40, 1e-9);
+  EXPECT_TRUE(agrees(lambda.side_resistance[41], 0.7 * 0.1 * kPerimeter * 40));
+  EXPECT_TRUE(agrees(lambda.side_resistance[11], 0.7 * 0.1 * kPerimeter * 10));
+  EXPECT_TRUE(agrees(lambda.capped_friction[41], 0.07));
+  EXPECT_TRUE(agrees(lambda.load_transfer[41], 0.7 * 0.1 * kPerimeter * 40));
 }
 
 TEST(RevisedLambdaMethod, DeficitOfACapIsCarriedToTheNextNode) {
@@ -148,30 +136,30 @@ TEST(RevisedLambdaMethod, DeficitOfACapIsCarriedToTheNextNode) {
   p.layers.push_back(SampleLayer::uniform(2, 60.0, clay(1000.0, 50.0)));
   const EngineHarness h(p);
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
-  EXPECT_NEAR(lambda.side_resistance[10], 1.4137155, 1e-9);
-  EXPECT_NEAR(lambda.capped_friction[10], 0.05, 1e-12);
-  EXPECT_NEAR(lambda.side_resistance[11], 26.50073745, 1e-7);
-  EXPECT_NEAR(lambda.capped_friction[11], 7.985453845, 1e-8);
+  EXPECT_TRUE(agrees(lambda.side_resistance[10], 1.4137155));
+  EXPECT_TRUE(agrees(lambda.capped_friction[10], 0.05));
+  EXPECT_TRUE(agrees(lambda.side_resistance[11], "26.50073745"));
+  EXPECT_TRUE(agrees(lambda.capped_friction[11], "7.985453845"));
 }
 
 TEST(RevisedLambdaMethod, ZeroFrictionLengthRemovesTheStrengthOfWholeSegments) {
   // Clay Su 1000 lb/ft2, gamma' 50: at 10 ft S1 = 0.25 ksf.
   struct Case {
     double zero_friction_length;
-    double resistance_at_10ft;
+    const char* resistance_at_10ft;  // as worked out
   } cases[] = {
       // Segments 1 to 3 wholly inside (3 ft on a boundary): S2 = 7 / 10 = 0.7,
       // PI = 0.008045977, lambda = 0.3863226580, Qs = 20.02551209.
-      {3.0, 20.02551209},
+      {3.0, "20.02551209"},
       // 2.5 ft: segments 1 and 2 only, segment 3 keeps its strength:
       // S2 = 0.8, PI = 0.009195402, lambda = 0.3820496534, Qs = 22.20450236.
-      {2.5, 22.20450236},
+      {2.5, "22.20450236"},
   };
   for (const Case& c : cases) {
     SampleProject p = lambda_project(2, clay(1000.0, 50.0));
     p.zero_friction_length = c.zero_friction_length;
     const EngineHarness h(p);
-    EXPECT_NEAR(h.method(MethodIndex::RevisedLambda).side_resistance[11], c.resistance_at_10ft, 1e-7)
+    EXPECT_TRUE(agrees(h.method(MethodIndex::RevisedLambda).side_resistance[11], c.resistance_at_10ft))
         << c.zero_friction_length;
   }
 }
@@ -195,8 +183,8 @@ TEST(RevisedLambdaMethod, SiRunGivesTheSameFlexibilityAsEnglish) {
   p.layers.push_back(SampleLayer::uniform(2, 15.0, clay(15.0, 9.0)));
   const EngineHarness h(p);
   const MethodWorkspace& lambda = h.method(MethodIndex::RevisedLambda);
-  EXPECT_NEAR(lambda.side_resistance[5], 32.23671704, 1e-7);
-  EXPECT_NEAR(lambda.side_resistance[9], 71.32447228, 1e-7);
+  EXPECT_TRUE(agrees(lambda.side_resistance[5], "32.23671704"));
+  EXPECT_TRUE(agrees(lambda.side_resistance[9], "71.32447228"));
 }
 
 }  // namespace

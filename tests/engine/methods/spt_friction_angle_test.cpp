@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 // Friction angle from blow count N and overburden S (psi), worked out from
 // the three reference curves: Z (no overburden), B (20 psi), C (40 psi).
@@ -32,7 +36,7 @@ TEST(SptFrictionAngle, ChartBands) {
       {10.0, 60.0, 32.0, "S>=40, N=10: 30 + 0.5 * 4"},
       {90.0, 60.0, 50.0, "S>=40, N>=90"},
   };
-  for (const Case& c : cases) EXPECT_NEAR(friction_angle_from_spt(c.n, c.s), c.phi, 1e-12) << c.why;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(friction_angle_from_spt(c.n, c.s), c.phi)) << c.why;
 }
 
 TEST(SptFrictionAngle, AnglesAboveFortyFiveForShallowDenseSand) {

@@ -3,29 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
+#include "hand_values.h"
 #include "project_builder.h"
+#include "sample_soils.h"
 
 namespace orvex {
 namespace {
+
+using test::sand;
+using test::agrees;
 
 using test::EngineHarness;
 using test::SampleLayer;
 using test::SampleProject;
 using test::SoilValues;
 
-// Hand values worked out from the formulas to 10 significant digits; the
-// tolerances cover their last digit and the rounding of the arithmetic.
+// Hand values worked out from the formulas to 10 significant digits (they
+// agree to their last digit, hand_values.h).
 // With 57.2958 degrees per radian: tan 24 = 0.4452285058, tan 22.5 =
 // 0.4142133979, tan 25.5 = 0.4769753374, tan 21 = 0.3838638847.
-
-SoilValues sand(double phi, double gamma = 60.0, double ko = 0.0) {
-  SoilValues s;
-  s.ko = ko;
-  s.unit_weight = gamma;
-  s.friction_angle = phi;
-  s.nq = 20.0;
-  return s;
-}
 
 SampleProject usace_in_sand(double phi, double ko = 0.0, double length = 40.0, double bottom = 60.0) {
   SampleProject p;
@@ -56,15 +52,15 @@ TEST(UsaceMethod, ChartsAndRulesAtTheirEnds) {
       {"adhesion Su 24 kPa", usace_adhesion(24.0, false), 1.0},
       {"adhesion Su 48 kPa: 1 - 0.5 * 24 / 48", usace_adhesion(48.0, false), 0.75},
       {"adhesion Su 72 kPa", usace_adhesion(72.0, false), 0.5},
-      {"delta/phi steel pipe", usace_delta_ratio(1), 0.75},
-      {"delta/phi timber", usace_delta_ratio(2), 0.9},
-      {"delta/phi precast concrete", usace_delta_ratio(3), 0.95},
-      {"delta/phi step-taper", usace_delta_ratio(4), 0.75},
-      {"delta/phi uniform taper", usace_delta_ratio(5), 0.75},
-      {"delta/phi H-pile", usace_delta_ratio(6), 0.875},
-      {"delta/phi monotube", usace_delta_ratio(7), 0.75},
+      {"delta/phi steel pipe", usace_delta_ratio(PileType::SteelPipe), 0.75},
+      {"delta/phi timber", usace_delta_ratio(PileType::Timber), 0.9},
+      {"delta/phi precast concrete", usace_delta_ratio(PileType::PrecastConcrete), 0.95},
+      {"delta/phi step-taper", usace_delta_ratio(PileType::RaymondStepTaper), 0.75},
+      {"delta/phi uniform taper", usace_delta_ratio(PileType::RaymondUniformTaper), 0.75},
+      {"delta/phi H-pile", usace_delta_ratio(PileType::HPile), 0.875},
+      {"delta/phi monotube", usace_delta_ratio(PileType::TaperedMonotube), 0.75},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-12) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(c.value, c.expected)) << c.what;
 }
 
 TEST(UsaceMethod, OptionZeroHoldsTheStressBelowTenDiameters) {
@@ -74,28 +70,28 @@ TEST(UsaceMethod, OptionZeroHoldsTheStressBelowTenDiameters) {
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // Segment 5 (4 to 5 ft): 1.25 * 0.24 * tan 24 = 0.1335685518,
   // 1.25 * 0.30 * tan 24 = 0.1669606897.
-  EXPECT_NEAR(usace.f_top[5], 0.1335685518, 1e-9);
-  EXPECT_NEAR(usace.f_bot[5], 0.1669606897, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_top[5], "0.1335685518"));
+  EXPECT_TRUE(agrees(usace.f_bot[5], "0.1669606897"));
   // Held: 1.25 * 0.6 * tan 24 = 0.3339213794 from 10 ft down.
-  EXPECT_NEAR(usace.f_bot[10], 0.3339213794, 1e-9);
-  EXPECT_NEAR(usace.f_top[11], 0.3339213794, 1e-9);
-  EXPECT_NEAR(usace.f_bot[50], 0.3339213794, 1e-9);
-  EXPECT_NEAR(usace.fi_bot[50], 0.3339213794, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_bot[10], "0.3339213794"));
+  EXPECT_TRUE(agrees(usace.f_top[11], "0.3339213794"));
+  EXPECT_TRUE(agrees(usace.f_bot[50], "0.3339213794"));
+  EXPECT_TRUE(agrees(usace.fi_bot[50], "0.3339213794"));
   // S at 40 ft: c = 1.25 * 0.06 * tan 24 per ft up to 10 ft, then constant:
   // 3.14159 * c * (10^2 / 2 + 10 * 30) = 36.71654232 kips.
-  EXPECT_NEAR(usace.side_resistance[41], 36.71654232, 1e-8);
+  EXPECT_TRUE(agrees(usace.side_resistance[41], "36.71654232"));
   // End bearing: Nq(32) = 30. The stress is held from the first segment
   // whose top reaches 10 D + 1 ft = 11 ft (segment 12), at its sigma'_c,bot
   // = 0.6 ksf: q = 18 ksf. Segment 11 (10 to 11 ft) still takes Nq sigma':
   // 18 and 19.8 ksf.
-  EXPECT_NEAR(usace.q_top[11], 18.0, 1e-9);
-  EXPECT_NEAR(usace.q_bot[11], 19.8, 1e-9);
-  EXPECT_NEAR(usace.q_top[12], 18.0, 1e-9);
-  EXPECT_NEAR(usace.q_bot[40], 18.0, 1e-9);
+  EXPECT_TRUE(agrees(usace.q_top[11], 18.0));
+  EXPECT_TRUE(agrees(usace.q_bot[11], 19.8));
+  EXPECT_TRUE(agrees(usace.q_top[12], 18.0));
+  EXPECT_TRUE(agrees(usace.q_bot[40], 18.0));
   // E at the tip: 0.7853975 * 18 = 14.137155 kips.
-  EXPECT_NEAR(usace.end_bearing[41], 14.137155, 1e-9);
-  EXPECT_NEAR(h.settlement().cumulative_side_resistance[41], 36.71654232, 1e-8);
-  EXPECT_NEAR(h.settlement().tip_end_bearing, 14.137155, 1e-9);
+  EXPECT_TRUE(agrees(usace.end_bearing[41], 14.137155));
+  EXPECT_TRUE(agrees(h.settlement().cumulative_side_resistance[41], "36.71654232"));
+  EXPECT_TRUE(agrees(h.settlement().tip_end_bearing, 14.137155));
 }
 
 TEST(UsaceMethod, OptionZeroBearingDepthIsOneFootBelowInSiRuns) {
@@ -112,14 +108,14 @@ TEST(UsaceMethod, OptionZeroBearingDepthIsOneFootBelowInSiRuns) {
   p.elastic_modulus = 200000000.0;
   p.total_length = 10.0;
   p.increment = 0.5;
-  p.layers.push_back(SampleLayer::uniform(1, 15.0, sand(32.0, 10.0)));
+  p.layers.push_back(SampleLayer::uniform(1, 15.0, sand(32.0, 10.0, 0.0)));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
-  EXPECT_NEAR(usace.q_bot[7], 1050.0, 1e-9);
-  EXPECT_NEAR(usace.q_top[8], 900.0, 1e-9);
-  EXPECT_NEAR(usace.q_bot[8], 900.0, 1e-9);
+  EXPECT_TRUE(agrees(usace.q_bot[7], 1050.0));
+  EXPECT_TRUE(agrees(usace.q_top[8], 900.0));
+  EXPECT_TRUE(agrees(usace.q_bot[8], 900.0));
   // Friction held at 1.25 * 30 * tan 24 = 16.69606897 kPa below 3 m.
-  EXPECT_NEAR(usace.f_bot[8], 16.69606897, 1e-7);
+  EXPECT_TRUE(agrees(usace.f_bot[8], "16.69606897"));
 }
 
 TEST(UsaceMethod, OptionOneAtThreeAndAHalfKsf) {
@@ -132,17 +128,17 @@ TEST(UsaceMethod, OptionOneAtThreeAndAHalfKsf) {
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // f held at 0.8 * 3.54 * tan 22.5 = 1.173052343 ksf.
-  EXPECT_NEAR(usace.f_bot[59], 1.173052343, 1e-9);
-  EXPECT_NEAR(usace.f_top[70], 1.173052343, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_bot[59], "1.173052343"));
+  EXPECT_TRUE(agrees(usace.f_top[70], "1.173052343"));
   // f above: 0.8 * 1.2 * tan 22.5 = 0.3976448620 at 20 ft.
-  EXPECT_NEAR(usace.f_bot[20], 0.3976448620, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_bot[20], "0.3976448620"));
   // Bearing: segment 60 (top 59 ft) stores 3.54: q = 23 * 3.54 = 81.42;
   // segment 59 takes 23 * 3.48 = 80.04 and 81.42; segment 50: 23 * 3.0 = 69.
-  EXPECT_NEAR(usace.q_top[59], 80.04, 1e-9);
-  EXPECT_NEAR(usace.q_bot[59], 81.42, 1e-9);
-  EXPECT_NEAR(usace.q_bot[50], 69.0, 1e-9);
-  EXPECT_NEAR(usace.q_top[60], 81.42, 1e-9);
-  EXPECT_NEAR(usace.q_bot[80], 81.42, 1e-9);
+  EXPECT_TRUE(agrees(usace.q_top[59], 80.04));
+  EXPECT_TRUE(agrees(usace.q_bot[59], 81.42));
+  EXPECT_TRUE(agrees(usace.q_bot[50], 69.0));
+  EXPECT_TRUE(agrees(usace.q_top[60], 81.42));
+  EXPECT_TRUE(agrees(usace.q_bot[80], 81.42));
 }
 
 TEST(UsaceMethod, OptionOneInSiRunsUsesItsTwoStresses) {
@@ -160,14 +156,14 @@ TEST(UsaceMethod, OptionOneInSiRunsUsesItsTwoStresses) {
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // f held at 0.8 * 167.8 * tan 22.5 = 55.60400653 kPa from 20 m.
-  EXPECT_NEAR(usace.f_top[21], 55.60400653, 1e-7);
-  EXPECT_NEAR(usace.f_bot[21], 55.60400653, 1e-7);
+  EXPECT_TRUE(agrees(usace.f_top[21], "55.60400653"));
+  EXPECT_TRUE(agrees(usace.f_bot[21], "55.60400653"));
   // Segment 21 (20 to 21 m) is above the bearing depth: 23 * 167.8 = 3859.4
   // and 23 * 176.19 = 4052.37 kPa; segment 22 stores sigma'_c,bot = 167.8.
-  EXPECT_NEAR(usace.q_top[21], 3859.4, 1e-7);
-  EXPECT_NEAR(usace.q_bot[21], 4052.37, 1e-7);
-  EXPECT_NEAR(usace.q_top[22], 3859.4, 1e-7);
-  EXPECT_NEAR(usace.q_bot[22], 3859.4, 1e-7);
+  EXPECT_TRUE(agrees(usace.q_top[21], 3859.4));
+  EXPECT_TRUE(agrees(usace.q_bot[21], 4052.37));
+  EXPECT_TRUE(agrees(usace.q_top[22], 3859.4));
+  EXPECT_TRUE(agrees(usace.q_bot[22], 3859.4));
 }
 
 TEST(UsaceMethod, OptionOneWithoutReachingTheStressLimitsNothing) {
@@ -177,8 +173,8 @@ TEST(UsaceMethod, OptionOneWithoutReachingTheStressLimitsNothing) {
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // 0.8 * 1.8 * tan 22.5 = 0.5964672929; q = 23 * 1.8 = 41.4.
-  EXPECT_NEAR(usace.f_bot[30], 0.5964672929, 1e-9);
-  EXPECT_NEAR(usace.q_bot[30], 41.4, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_bot[30], "0.5964672929"));
+  EXPECT_TRUE(agrees(usace.q_bot[30], 41.4));
 }
 
 TEST(UsaceMethod, OptionTwoAtTheUsersDepth) {
@@ -190,14 +186,14 @@ TEST(UsaceMethod, OptionTwoAtTheUsersDepth) {
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
   // Segment 16 (15 to 16 ft): top 0.9 (above the depth), bottom held 0.93.
-  EXPECT_NEAR(usace.f_top[16], 0.3434222429, 1e-9);  // 0.8 * 0.9 * tan 25.5
-  EXPECT_NEAR(usace.f_bot[16], 0.3548696510, 1e-9);  // 0.8 * 0.93 * tan 25.5
-  EXPECT_NEAR(usace.f_bot[30], 0.3548696510, 1e-9);
+  EXPECT_TRUE(agrees(usace.f_top[16], "0.3434222429"));  // 0.8 * 0.9 * tan 25.5
+  EXPECT_TRUE(agrees(usace.f_bot[16], "0.3548696510"));  // 0.8 * 0.93 * tan 25.5
+  EXPECT_TRUE(agrees(usace.f_bot[30], "0.3548696510"));
   // Bearing held from the first top at or below 15.5 ft: segment 17 stores
   // 0.93: q = 43 * 0.93 = 39.99. Segment 16 keeps 43 * 0.96 = 41.28 below.
-  EXPECT_NEAR(usace.q_bot[16], 41.28, 1e-9);
-  EXPECT_NEAR(usace.q_top[17], 39.99, 1e-9);
-  EXPECT_NEAR(usace.q_bot[35], 39.99, 1e-9);
+  EXPECT_TRUE(agrees(usace.q_bot[16], 41.28));
+  EXPECT_TRUE(agrees(usace.q_top[17], 39.99));
+  EXPECT_TRUE(agrees(usace.q_bot[35], 39.99));
 }
 
 TEST(UsaceMethod, SiltCarriesBothTermsAndNoLimitWithoutSandAbove) {
@@ -217,9 +213,9 @@ TEST(UsaceMethod, SiltCarriesBothTermsAndNoLimitWithoutSandAbove) {
   p.layers.push_back(SampleLayer::uniform(3, 60.0, silt));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
-  EXPECT_NEAR(usace.f_top[30], 1.169810317, 1e-9);
-  EXPECT_NEAR(usace.f_bot[30], 1.186700328, 1e-9);
-  EXPECT_NEAR(usace.q_bot[30], 9.0 * 0.8, 1e-12);  // 9 Su
+  EXPECT_TRUE(agrees(usace.f_top[30], "1.169810317"));
+  EXPECT_TRUE(agrees(usace.f_bot[30], "1.186700328"));
+  EXPECT_TRUE(agrees(usace.q_bot[30], 9.0 * 0.8));  // 9 Su
 }
 
 TEST(UsaceMethod, ClayAdhesionAndItsInnerFriction) {
@@ -234,10 +230,10 @@ TEST(UsaceMethod, ClayAdhesionAndItsInnerFriction) {
   p.layers.push_back(SampleLayer::uniform(2, 60.0, clay));
   const EngineHarness h(p);
   const MethodWorkspace& usace = h.method(MethodIndex::Usace);
-  EXPECT_NEAR(usace.f_top[10], 0.75, 1e-12);
-  EXPECT_NEAR(usace.f_bot[10], 0.75, 1e-12);
-  EXPECT_NEAR(usace.fi_top[10], 0.3, 1e-12);
-  EXPECT_NEAR(usace.fi_bot[10], 0.75, 1e-12);
+  EXPECT_TRUE(agrees(usace.f_top[10], 0.75));
+  EXPECT_TRUE(agrees(usace.f_bot[10], 0.75));
+  EXPECT_TRUE(agrees(usace.fi_top[10], 0.3));
+  EXPECT_TRUE(agrees(usace.fi_bot[10], 0.75));
 }
 
 TEST(UsaceMethod, LateralCoefficientByLayerApiAndLoading) {
@@ -249,18 +245,18 @@ TEST(UsaceMethod, LateralCoefficientByLayerApiAndLoading) {
     bool with_api;
     int loading;
     int pile_type;
-    double friction;
+    const char* friction;  // as worked out
   } cases[] = {
       // 1.25 * 0.3 * tan 24 = 0.1669606897
-      {"Ko 0 in compression", 0.0, false, 0, 1, 0.1669606897},
+      {"Ko 0 in compression", 0.0, false, 0, 1, "0.1669606897"},
       // 0.6 * 0.3 * tan 24 * 0.8 (tension factor) = 0.06411290484
-      {"Ko 0 in tension", 0.0, false, 1, 1, 0.06411290484},
+      {"Ko 0 in tension", 0.0, false, 1, 1, "0.06411290484"},
       // 0.7 * 0.3 * tan 24 = 0.09349798623
-      {"given Ko", 0.7, false, 0, 1, 0.09349798623},
+      {"given Ko", 0.7, false, 0, 1, "0.09349798623"},
       // API RP-2A selected: its Ko is not used here: 1.25 * 0.3 * tan 24
-      {"given Ko with API RP-2A", 0.7, true, 0, 1, 0.1669606897},
+      {"given Ko with API RP-2A", 0.7, true, 0, 1, "0.1669606897"},
       // H-pile: delta = 0.875 * 32 = 28; 1.25 * 0.3 * tan 28 = 0.1993909528
-      {"H-pile", 0.0, false, 0, 6, 0.1993909528},
+      {"H-pile", 0.0, false, 0, 6, "0.1993909528"},
   };
   for (const Case& c : cases) {
     SampleProject p = usace_in_sand(32.0, c.ko);
@@ -273,7 +269,7 @@ TEST(UsaceMethod, LateralCoefficientByLayerApiAndLoading) {
       p.tip_area = 15.5;
     }
     const EngineHarness h(p);
-    EXPECT_NEAR(h.method(MethodIndex::Usace).capped_friction[6], c.friction, 1e-9) << c.what;
+    EXPECT_TRUE(agrees(h.method(MethodIndex::Usace).capped_friction[6], c.friction)) << c.what;
   }
 }
 

@@ -10,8 +10,12 @@
 #include <cmath>
 #include <memory>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 SettlementFrame frame_of(bool english, double diameter, double embedded_length) {
   SettlementFrame frame;
@@ -78,9 +82,8 @@ TEST(AxialStiffness, ConstantSectionByPrecedence) {
     project->total_length = 40.0;
     const AxialStiffness s = make_axial_stiffness(*project, make_settlement_frame(*project));
     ASSERT_EQ(s.rows, 2) << c.name;
-    // 1e-9 relative: exact arithmetic apart from rounding.
-    EXPECT_NEAR(s.at(10.0), c.expected, 1e-9 * c.expected) << c.name;
-    EXPECT_NEAR(s.depth[1], c.english ? 480.0 : 40.0, 1e-12) << c.name;
+    EXPECT_TRUE(agrees(s.at(10.0), c.expected)) << c.name;
+    EXPECT_TRUE(agrees(s.depth[1], c.english ? 480.0 : 40.0)) << c.name;
   }
 }
 
@@ -100,9 +103,9 @@ TEST(AxialStiffness, SectionTableIsInterpolatedAlongThePile) {
   project->area_distance[1] = 40.0;
   project->area_value[1] = 10.0;
   const AxialStiffness s = make_axial_stiffness(*project, make_settlement_frame(*project));
-  EXPECT_NEAR(s.at(0.0), 2e7, 1e-6);
-  EXPECT_NEAR(s.at(240.0), 1.5e7, 1e-6);
-  EXPECT_NEAR(s.at(600.0), 1e7, 1e-6);
+  EXPECT_TRUE(agrees(s.at(0.0), 2e7));
+  EXPECT_TRUE(agrees(s.at(240.0), 1.5e7));
+  EXPECT_TRUE(agrees(s.at(600.0), 1e7));
 }
 
 // ---------------------------------------------------------------- brackets
@@ -128,7 +131,7 @@ TEST(CurveBracket, UnitLoadTransferBetweenCurves) {
       {400.0, 1.5, "below the deepest: the deepest alone"},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(bracket_curves(shaft, c.depth).unit_load_transfer(0.05), c.t, 1e-12) << c.why;
+    EXPECT_TRUE(agrees(bracket_curves(shaft, c.depth).unit_load_transfer(0.05), c.t)) << c.why;
   }
   const Shaft bare{nullptr, 0, 12.0, &stiffness};
   EXPECT_EQ(bracket_curves(bare, 50.0).unit_load_transfer(0.05), 0.0);
@@ -155,22 +158,22 @@ TEST(ElementIteration, ConvergedElementOfAShortElasticPile) {
   auto curves = std::make_unique<LoadTransferCurves>();
   curves->count = 1;
   curves->curve[0] = api_sand(frame, 60.0, 2.0);
-  shape_qw_curve(frame, 4800.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 4800.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(3e7, 120.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 1, *results);
 
   EXPECT_EQ(results->warning_count, 0);
   const TipMovementResult& r = results->movement[3];  // 0.01 in
-  EXPECT_NEAR(r.tip_movement, 0.01, 1e-15);
-  EXPECT_NEAR(r.tip_load, 500.0, 1e-9);
+  EXPECT_TRUE(agrees(r.tip_movement, 0.01));
+  EXPECT_TRUE(agrees(r.tip_load, 500.0));
   ASSERT_EQ(r.solved_elements, 1);
-  // Converged to 1e-6 of the movement: 1e-5 relative covers the load too.
-  EXPECT_NEAR(r.element[1].mid_depth, 60.0, 1e-12);
-  EXPECT_NEAR(r.element[1].mid_movement, 0.01152121, 1e-5 * 0.0115);
-  EXPECT_NEAR(r.element[1].average_load, 1021.208, 1e-5 * 1021.0);
-  EXPECT_NEAR(r.top_load, 1542.417, 1e-5 * 1542.0);
-  EXPECT_NEAR(r.top_movement, 0.014084834, 1e-5 * 0.014);
+  // Converged to 1e-6 of the movement; the values to the digits that gives.
+  EXPECT_TRUE(agrees(r.element[1].mid_depth, 60.0));
+  EXPECT_TRUE(agrees(r.element[1].mid_movement, "0.01152121"));
+  EXPECT_TRUE(agrees(r.element[1].average_load, "1021.208"));
+  EXPECT_TRUE(agrees(r.top_load, "1542.417"));
+  EXPECT_TRUE(agrees(r.top_movement, "0.0140848"));  // to the iteration's 1e-6 of the movement
 }
 
 TEST(ElementIteration, RigidPileOfTwoElementsCarriesTheShaftLoad) {
@@ -184,25 +187,25 @@ TEST(ElementIteration, RigidPileOfTwoElementsCarriesTheShaftLoad) {
   curves->count = 2;
   curves->curve[0] = api_sand(frame, 0.0, 1.0);
   curves->curve[1] = api_sand(frame, 240.0, 1.0);
-  shape_qw_curve(frame, 0.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 0.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(1e15, 240.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 2, *results);
 
   EXPECT_EQ(results->element_count, 2);
-  EXPECT_NEAR(results->element_length, 120.0, 1e-12);
+  EXPECT_TRUE(agrees(results->element_length, 120.0));
   const TipMovementResult& r = results->movement[4];
-  EXPECT_NEAR(r.tip_movement, 0.05, 1e-15);
-  EXPECT_NEAR(r.element[1].mid_depth, 180.0, 1e-12);
-  EXPECT_NEAR(r.element[2].mid_depth, 60.0, 1e-12);
+  EXPECT_TRUE(agrees(r.tip_movement, 0.05));
+  EXPECT_TRUE(agrees(r.element[1].mid_depth, 180.0));
+  EXPECT_TRUE(agrees(r.element[2].mid_depth, 60.0));
   // The shortening of the lower element (120 x 1130.976 / 1e15 = 1.4e-10
   // in) moves the upper one a little further up the curve, where the shaft
   // sheds 10 psi/in x 3.1416 x 12 x 120 = 45239 lb per inch: 6e-6 lb, well
   // inside 1e-4 lb.
-  EXPECT_NEAR(r.element[1].average_load, 1130.976, 1e-4);
-  EXPECT_NEAR(r.element[2].average_load, 3392.928, 1e-4);
-  EXPECT_NEAR(r.top_load, 4523.904, 1e-4);
-  EXPECT_NEAR(r.top_movement, 0.05, 1e-8);
+  EXPECT_TRUE(agrees(r.element[1].average_load, "1130.976"));
+  EXPECT_TRUE(agrees(r.element[2].average_load, "3392.928"));
+  EXPECT_TRUE(agrees(r.top_load, "4523.904"));
+  EXPECT_TRUE(agrees(r.top_movement, "0.05000000"));  // to the iteration's 1e-6 of the movement
 }
 
 TEST(ElementIteration, SiConvergesRelativeToTheMovement) {
@@ -229,9 +232,9 @@ TEST(ElementIteration, SiConvergesRelativeToTheMovement) {
   const ElementSolution s = solve_element(shaft, start);
   EXPECT_EQ(s.status, ElementStatus::Converged);
   EXPECT_GT(s.iterations, 2);
-  EXPECT_NEAR(s.mid_movement, 6.564011e-6, 1e-5 * 6.564e-6);
-  EXPECT_NEAR(s.top_load, 0.6461363, 1e-6);
-  EXPECT_NEAR(s.top_movement, 1.1136027e-5, 1e-5 * 1.11e-5);
+  EXPECT_TRUE(agrees(s.mid_movement, "6.564011e-6"));
+  EXPECT_TRUE(agrees(s.top_load, "0.6461363"));
+  EXPECT_TRUE(agrees(s.top_movement, "1.1136027e-5"));
 }
 
 TEST(ElementIteration, SlowIterationStopsAtTheCapWithItsLastIterate) {
@@ -254,7 +257,7 @@ TEST(ElementIteration, SlowIterationStopsAtTheCapWithItsLastIterate) {
   EXPECT_EQ(s.iterations, kMaxElementIterations);
   // The fixed point is 0.0001 / 0.005 = 0.02 in; after 1000 rounds the
   // error is 0.0199 x 0.995^1000 = 1.3e-4 in.
-  EXPECT_NEAR(s.mid_movement, 0.02, 2e-4);
+  EXPECT_TRUE(agrees(s.mid_movement, "0.0199"));
 }
 
 TEST(ElementIteration, StopsOnValuesThatAreNotFiniteOrWithoutStiffness) {
@@ -289,7 +292,7 @@ TEST(ElementIteration, AStoppedTipMovementIsReportedAndTheOthersGoOn) {
   auto curves = std::make_unique<LoadTransferCurves>();
   curves->count = 1;
   curves->curve[0] = api_sand(frame, 60.0, 2.0);
-  shape_qw_curve(frame, 4800.0, 1, 0.0, curves->tip);
+  shape_qw_curve(frame, 4800.0, SoilType::Sand, 0.0, curves->tip);
   const AxialStiffness stiffness = constant_stiffness(1e-310, 120.0);
   auto results = std::make_unique<LoadSettlementResults>();
   solve_load_settlement(*curves, stiffness, frame, 3, *results);

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <memory>
 
+#include "hand_values.h"
+
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 SettlementFrame english_frame(double diameter_in, CurveFamily family = CurveFamily::Api) {
   SettlementFrame frame;
@@ -38,7 +42,7 @@ SettlementInput resistance(int nodes, double dz, F value) {
   return input;
 }
 
-SoilPointRecord point(double depth, int soil_type, double phi) {
+SoilPointRecord point(double depth, SoilType soil_type, double phi) {
   SoilPointRecord p;
   p.depth = depth;
   p.soil_type = soil_type;
@@ -52,7 +56,7 @@ SoilPointRecord point(double depth, int soil_type, double phi) {
 // kips/ft to psi: x 1000 / 12 in / 12 in/ft / 3.1416 = x 2.2104802.
 struct TmaxCase {
   double depth_ft;
-  double expected_psi;
+  const char* expected_psi;  // as worked out, 7 significant digits
   const char* why;
 };
 
@@ -62,21 +66,20 @@ TEST(MaximumUnitLoadTransfer, DifferencesOfTheNodeResistanceInEnglishUnits) {
   const TmaxCase cases[] = {
       // z = 0: first node below is i = 2; Q_1 = 0, so forward (Q_3 - Q_2) / 1
       // = 0.4 - 0.1 = 0.3 kips/ft -> 0.663144 psi.
-      {0.0, 0.663144, "forward difference at the head"},
+      {0.0, "0.663144", "forward difference at the head"},
       // z = 10.5: i = 12 (z_12 = 11 ft); Q_11 = 10 > 0, central
       // (Q_13 - Q_11) / 2 = (14.4 - 10.0) / 2 = 2.2 kips/ft -> 4.863056 psi.
-      {10.5, 4.863056, "central difference"},
+      {10.5, "4.863056", "central difference"},
       // z = 10 lies on node 11: "z < z_i" first holds for i = 12, same as above.
-      {10.0, 4.863056, "a node depth takes the step below it"},
+      {10.0, "4.863056", "a node depth takes the step below it"},
       // z = 39.5: i = 41 = M, backward (Q_41 - Q_40) / 1 = 160 - 152.1 = 7.9
       // kips/ft -> 17.462793 psi.
-      {39.5, 17.462793, "backward difference at the last node"},
+      {39.5, "17.462793", "backward difference at the last node"},
       // z = 55 ft lies below the tip: cut to the last node, same as above.
-      {55.0, 17.462793, "below the tip"},
+      {55.0, "17.462793", "below the tip"},
   };
   for (const TmaxCase& c : cases) {
-    // 1e-6 relative: the hand values carry 7 significant digits.
-    EXPECT_NEAR(maximum_unit_load_transfer(input, frame, c.depth_ft), c.expected_psi, 1e-6 * c.expected_psi)
+    EXPECT_TRUE(agrees(maximum_unit_load_transfer(input, frame, c.depth_ft), c.expected_psi))
         << c.why;
   }
 }
@@ -86,14 +89,14 @@ TEST(MaximumUnitLoadTransfer, ForwardDifferenceWithinTheZeroFrictionLength) {
   // forward difference (Q_4 - Q_3) / 1 = 1.0 kips/ft -> 2.210480 psi.
   const double q[] = {0.0, 0.0, 0.0, 0.5, 1.5, 3.0};
   const SettlementInput input = resistance(5, 1.0, [&](int k) { return q[k]; });
-  EXPECT_NEAR(maximum_unit_load_transfer(input, english_frame(12.0), 1.2), 2.210480, 1e-6);
+  EXPECT_TRUE(agrees(maximum_unit_load_transfer(input, english_frame(12.0), 1.2), "2.210480"));
 }
 
 TEST(MaximumUnitLoadTransfer, SiUsesTheDiameterInMetres) {
   // Q_k = 2 (k - 1) kN every 0.5 m: central (Q_i+1 - Q_i-1) / (2 x 0.5) =
   // 4 kN/m; over pi D with D = 0.5 m: 4 / 0.5 / 3.1416 = 2.546473 kPa.
   const SettlementInput input = resistance(21, 0.5, [](int k) { return 2.0 * (k - 1); });
-  EXPECT_NEAR(maximum_unit_load_transfer(input, si_frame(0.5), 3.3), 2.546473, 1e-6);
+  EXPECT_TRUE(agrees(maximum_unit_load_transfer(input, si_frame(0.5), 3.3), "2.546473"));
 }
 
 TEST(MaximumUnitLoadTransfer, APileOfOneNodeTransfersNothing) {
@@ -116,8 +119,8 @@ TEST(TzCurveShapes, ApiSandReachesTmaxAtOneTenthOfAnInch) {
     curve.tmax = 10.0;
     shape_tz_curve(english ? english_frame(24.0) : si_frame(0.6096), curve);
     for (int p = 0; p < kCurvePoints; ++p) {
-      EXPECT_NEAR(curve.t[p], t[p], 1e-12) << p;
-      EXPECT_NEAR(curve.z[p], english ? z_in[p] : z_in[p] / 39.37, 1e-15) << p;
+      EXPECT_TRUE(agrees(curve.t[p], t[p])) << p;
+      EXPECT_TRUE(agrees(curve.z[p], english ? z_in[p] : z_in[p] / 39.37)) << p;
     }
   }
 }
@@ -132,8 +135,8 @@ TEST(TzCurveShapes, ApiClayMovementsAreFractionsOfTheDiameter) {
   curve.tmax = 4.0;
   shape_tz_curve(english_frame(24.0), curve);
   for (int p = 0; p < kCurvePoints; ++p) {
-    EXPECT_NEAR(curve.z[p], z[p], 1e-12) << p;
-    EXPECT_NEAR(curve.t[p], t[p], 1e-12) << p;
+    EXPECT_TRUE(agrees(curve.z[p], z[p])) << p;
+    EXPECT_TRUE(agrees(curve.t[p], t[p])) << p;
   }
 }
 
@@ -146,8 +149,8 @@ TEST(TzCurveShapes, NormalizedClayPeaksAtEightHundredthsOfAnInch) {
   curve.tmax = 2.0;
   shape_tz_curve(english_frame(24.0, CurveFamily::Normalized), curve);
   for (int p = 0; p < kCurvePoints; ++p) {
-    EXPECT_NEAR(curve.z[p], z_in[p], 1e-12) << p;
-    EXPECT_NEAR(curve.t[p], t[p], 1e-12) << p;
+    EXPECT_TRUE(agrees(curve.z[p], z_in[p])) << p;
+    EXPECT_TRUE(agrees(curve.t[p], t[p])) << p;
   }
 }
 
@@ -163,10 +166,10 @@ TEST(TzCurveShapes, HyperbolicSandInEnglishUnits) {
   shape_tz_curve(english_frame(24.0, CurveFamily::Normalized), curve);
   EXPECT_EQ(curve.t[0], 0.0);
   EXPECT_EQ(curve.z[0], 0.0);
-  EXPECT_NEAR(curve.t[3], 1.624992, 1e-6);
-  EXPECT_NEAR(curve.z[3], 0.04, 1e-15);
-  EXPECT_NEAR(curve.t[9], 4.958803, 1e-6);
-  EXPECT_NEAR(curve.z[9], 10.0, 1e-15);
+  EXPECT_TRUE(agrees(curve.t[3], "1.624992"));
+  EXPECT_TRUE(agrees(curve.z[3], 0.04));
+  EXPECT_TRUE(agrees(curve.t[9], "4.958803"));
+  EXPECT_TRUE(agrees(curve.z[9], 10.0));
 }
 
 TEST(TzCurveShapes, HyperbolicSandInSiIsComputedInInchesAndConverted) {
@@ -179,10 +182,10 @@ TEST(TzCurveShapes, HyperbolicSandInSiIsComputedInInchesAndConverted) {
   curve.tmax = 50.0;
   curve.phi = 36.0;
   shape_tz_curve(si_frame(0.6, CurveFamily::Normalized), curve);
-  EXPECT_NEAR(curve.t[3], 18.498014, 1e-5);
-  EXPECT_NEAR(curve.z[3], 0.001016002, 1e-9);
-  EXPECT_NEAR(curve.t[8], 44.004810, 1e-5);
-  EXPECT_NEAR(curve.z[8], 0.012700025, 1e-9);
+  EXPECT_TRUE(agrees(curve.t[3], "18.498014"));
+  EXPECT_TRUE(agrees(curve.z[3], "0.001016002"));
+  EXPECT_TRUE(agrees(curve.t[8], "44.004810"));
+  EXPECT_TRUE(agrees(curve.z[8], "0.012700025"));
 }
 
 TEST(TzCurveShapes, HyperbolicSandWithoutTmaxCarriesNoLoad) {
@@ -209,7 +212,7 @@ TEST(HyperbolicSandStiffness, StepsAndSlopesByFrictionAngle) {
       {35.0, 14000.0},    {36.5, 15999.95}, {38.0, 17999.9},
       {38.5, 18000.0},    {45.0, 18000.0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(hyperbolic_sand_stiffness(c.phi), c.k, 1e-6) << c.phi;
+  for (const Case& c : cases) EXPECT_TRUE(agrees(hyperbolic_sand_stiffness(c.phi), c.k)) << c.phi;
 }
 
 // ---------------------------------------------------------------- Q-w
@@ -220,15 +223,15 @@ TEST(QwCurve, ApiTipCurveInFractionsOfTheDiameter) {
   const double w[] = {0, 0.012, 0.024, 0.048, 0.312, 1.008, 1.752, 2.4, 3.6, 4.8};
   const double q[] = {0, 6250, 12500, 25000, 50000, 75000, 90000, 100000, 100000, 100000};
   QwCurve curve;
-  shape_qw_curve(english_frame(24.0), 100000.0, 2, 0.0, curve);
+  shape_qw_curve(english_frame(24.0), 100000.0, SoilType::Clay, 0.0, curve);
   for (int p = 0; p < kCurvePoints; ++p) {
-    EXPECT_NEAR(curve.w[p], w[p], 1e-12) << p;
-    EXPECT_NEAR(curve.q[p], q[p], 1e-9) << p;
+    EXPECT_TRUE(agrees(curve.w[p], w[p])) << p;
+    EXPECT_TRUE(agrees(curve.q[p], q[p])) << p;
   }
   // Between points linear: w = 0.018 in lies halfway from 0.012 to 0.024.
-  EXPECT_NEAR(curve.at(0.018), 9375.0, 1e-9);
+  EXPECT_TRUE(agrees(curve.at(0.018), 9375.0));
   // Beyond the last point the last load.
-  EXPECT_NEAR(curve.at(9.0), 100000.0, 1e-9);
+  EXPECT_TRUE(agrees(curve.at(9.0), 100000.0));
 }
 
 TEST(QwCurve, NormalizedSandTipFollowsAPowerOfTheMovement) {
@@ -242,25 +245,25 @@ TEST(QwCurve, NormalizedSandTipFollowsAPowerOfTheMovement) {
   // The load is not cut at Qp.
   struct Case {
     double phi;
-    int tip_soil;
-    double at_point5;
-    double at_point10;
+    SoilType tip_soil;
+    const char* at_point5;  // as worked out
+    const char* at_point10;
   };
   const Case cases[] = {
-      {30.0, 1, 204.1241, 1290.9944},
-      {31.0, 1, 204.1241, 1290.9944},  // 31 still takes the square root
-      {35.0, 1, 347.0481, 1185.4292},
-      {40.0, 1, 451.8010, 1136.2194},
-      {30.0, 3, 204.1241, 1290.9944},  // silt as sand
+      {30.0, SoilType::Sand, "204.1241", "1290.9944"},
+      {31.0, SoilType::Sand, "204.1241", "1290.9944"},  // 31 still takes the square root
+      {35.0, SoilType::Sand, "347.0481", "1185.4292"},
+      {40.0, SoilType::Sand, "451.8010", "1136.2194"},
+      {30.0, SoilType::Silt, "204.1241", "1290.9944"},  // silt as sand
   };
   for (const Case& c : cases) {
     QwCurve curve;
     shape_qw_curve(english_frame(24.0, CurveFamily::Normalized), 1000.0, c.tip_soil, c.phi, curve);
     EXPECT_EQ(curve.q[0], 0.0);
-    EXPECT_NEAR(curve.w[4], 0.05, 1e-15);
-    EXPECT_NEAR(curve.q[4], c.at_point5, 1e-4) << c.phi;
-    EXPECT_NEAR(curve.w[9], 2.0, 1e-15);
-    EXPECT_NEAR(curve.q[9], c.at_point10, 1e-4) << c.phi;
+    EXPECT_TRUE(agrees(curve.w[4], 0.05));
+    EXPECT_TRUE(agrees(curve.q[4], c.at_point5)) << c.phi;
+    EXPECT_TRUE(agrees(curve.w[9], 2.0));
+    EXPECT_TRUE(agrees(curve.q[9], c.at_point10)) << c.phi;
   }
 }
 
@@ -269,20 +272,20 @@ TEST(QwCurve, NormalizedClayTipIsCutAtTheEndBearing) {
   // Qp = 1000 lb: w = 0.05 -> 228.2177; w = 0.5 -> 721.6878; w = 1.0 ->
   // 1020.62, cut to 1000; w = 2.0 -> 1000.
   QwCurve curve;
-  shape_qw_curve(english_frame(24.0, CurveFamily::Normalized), 1000.0, 2, 40.0, curve);
-  EXPECT_NEAR(curve.q[4], 228.2177, 1e-4);
-  EXPECT_NEAR(curve.q[7], 721.6878, 1e-4);
-  EXPECT_NEAR(curve.q[8], 1000.0, 1e-9);
-  EXPECT_NEAR(curve.q[9], 1000.0, 1e-9);
+  shape_qw_curve(english_frame(24.0, CurveFamily::Normalized), 1000.0, SoilType::Clay, 40.0, curve);
+  EXPECT_TRUE(agrees(curve.q[4], "228.2177"));
+  EXPECT_TRUE(agrees(curve.q[7], "721.6878"));
+  EXPECT_TRUE(agrees(curve.q[8], 1000.0));
+  EXPECT_TRUE(agrees(curve.q[9], 1000.0));
 }
 
 TEST(QwCurve, NormalizedMovementsInSiAreInchesOver3937) {
   // D = 0.6 m, wref = 0.03 m; w = 0.05 / 39.37 = 0.00127000 m:
   // Qp (0.00127000 / 0.03)^0.5 = 0.2057509 Qp with Qp = 500 kN.
   QwCurve curve;
-  shape_qw_curve(si_frame(0.6, CurveFamily::Normalized), 500.0, 1, 30.0, curve);
-  EXPECT_NEAR(curve.w[4], 0.05 / 39.37, 1e-15);
-  EXPECT_NEAR(curve.q[4], 102.87543, 1e-4);
+  shape_qw_curve(si_frame(0.6, CurveFamily::Normalized), 500.0, SoilType::Sand, 30.0, curve);
+  EXPECT_TRUE(agrees(curve.w[4], 0.05 / 39.37));
+  EXPECT_TRUE(agrees(curve.q[4], "102.87543"));
 }
 
 // ---------------------------------------------------------------- placement
@@ -296,12 +299,12 @@ std::unique_ptr<ProjectInput> sand_over_clay(double stickup_ft) {
   p->outer_diameter = 12.0;
   p->total_length = 30.0 + stickup_ft;
   p->stickup_length = stickup_ft;
-  p->load_transfer_method = 4;
+  p->load_transfer_method = MethodCode::Api;
   p->soil_point_count = 4;
-  p->points[0] = point(0.0, 1, 30.0);
-  p->points[1] = point(20.0, 1, 34.0);
-  p->points[2] = point(20.0, 2, 0.0);
-  p->points[3] = point(35.0, 2, 0.0);
+  p->points[0] = point(0.0, SoilType::Sand, 30.0);
+  p->points[1] = point(20.0, SoilType::Sand, 34.0);
+  p->points[2] = point(20.0, SoilType::Clay, 0.0);
+  p->points[3] = point(35.0, SoilType::Clay, 0.0);
   return p;
 }
 
@@ -329,10 +332,10 @@ TEST(CurvePlacement, ThreeCurvesPerLayerWithoutStickup) {
   for (int c = 0; c < 6; ++c) {
     const TzCurve& curve = curves->curve[c];
     EXPECT_EQ(curve.number, c + 1);
-    EXPECT_NEAR(curve.depth, expected[c].depth, 1e-9) << c;
+    EXPECT_TRUE(agrees(curve.depth, expected[c].depth)) << c;
     EXPECT_EQ(curve.kind, expected[c].kind) << c;
-    EXPECT_NEAR(curve.phi, expected[c].phi, 1e-12) << c;
-    EXPECT_NEAR(curve.tmax, 2.652576, 1e-6) << c;
+    EXPECT_TRUE(agrees(curve.phi, expected[c].phi)) << c;
+    EXPECT_TRUE(agrees(curve.tmax, "2.652576")) << c;
     EXPECT_FALSE(curve.above_ground);
   }
 }
@@ -353,17 +356,17 @@ TEST(CurvePlacement, StickupAddsThreeUnloadedCurvesAndShiftsTheOthers) {
     const TzCurve& curve = curves->curve[c];
     EXPECT_TRUE(curve.above_ground);
     EXPECT_EQ(curve.kind, CurveKind::Clay);
-    EXPECT_NEAR(curve.depth, stickup_depths[c], 1e-12);
+    EXPECT_TRUE(agrees(curve.depth, stickup_depths[c]));
     EXPECT_EQ(curve.tmax, 0.0);
     for (int p = 0; p < kCurvePoints; ++p) EXPECT_EQ(curve.t[p], 0.0);
   }
-  EXPECT_NEAR(curves->curve[3].depth, 60.0, 1e-9);
-  EXPECT_NEAR(curves->curve[4].depth, 180.3, 1e-9);
-  EXPECT_NEAR(curves->curve[8].depth, 479.5, 1e-9);
+  EXPECT_TRUE(agrees(curves->curve[3].depth, 60.0));
+  EXPECT_TRUE(agrees(curves->curve[4].depth, 180.3));
+  EXPECT_TRUE(agrees(curves->curve[8].depth, 479.5));
   // tmax is read at the depth below the ground, so it is that of the pile
   // without stick-up.
-  EXPECT_NEAR(curves->curve[3].tmax, 2.652576, 1e-6);
-  EXPECT_NEAR(frame.depth_below_ground(curves->curve[3].depth), 0.0, 1e-12);
+  EXPECT_TRUE(agrees(curves->curve[3].tmax, "2.652576"));
+  EXPECT_TRUE(agrees(frame.depth_below_ground(curves->curve[3].depth), 0.0));
 }
 
 TEST(CurvePlacement, ThinLayersAndMixedPairs) {
@@ -376,19 +379,19 @@ TEST(CurvePlacement, ThinLayersAndMixedPairs) {
   project->outer_diameter = 500.0;
   project->total_length = 2.0;
   project->soil_point_count = 4;
-  project->points[0] = point(0.0, 1, 30.0);
-  project->points[1] = point(0.1, 1, 30.0);
-  project->points[2] = point(0.1, 1, 32.0);
-  project->points[3] = point(3.0, 3, 28.0);
+  project->points[0] = point(0.0, SoilType::Sand, 30.0);
+  project->points[1] = point(0.1, SoilType::Sand, 30.0);
+  project->points[2] = point(0.1, SoilType::Sand, 32.0);
+  project->points[3] = point(3.0, SoilType::Silt, 28.0);
   const SettlementInput input = resistance(3, 1.0, [](int k) { return 1.0 * (k - 1); });
   auto curves = std::make_unique<LoadTransferCurves>();
   generate_load_transfer_curves(*project, input, make_settlement_frame(*project), *curves);
   ASSERT_EQ(curves->count, 3);
-  EXPECT_NEAR(curves->curve[0].depth, 0.1, 1e-12);
-  EXPECT_NEAR(curves->curve[1].depth, 1.55, 1e-12);
-  EXPECT_NEAR(curves->curve[2].depth, 2.9, 1e-12);
+  EXPECT_TRUE(agrees(curves->curve[0].depth, 0.1));
+  EXPECT_TRUE(agrees(curves->curve[1].depth, 1.55));
+  EXPECT_TRUE(agrees(curves->curve[2].depth, 2.9));
   for (int c = 0; c < 3; ++c) EXPECT_EQ(curves->curve[c].kind, CurveKind::Clay);
-  EXPECT_NEAR(curves->curve[1].phi, 30.0, 1e-12);  // (32 + 28) / 2
+  EXPECT_TRUE(agrees(curves->curve[1].phi, 30.0));  // (32 + 28) / 2
 }
 
 TEST(CurvePlacement, TipSoilOfTheNormalizedTipCurve) {
@@ -401,13 +404,12 @@ TEST(CurvePlacement, TipSoilOfTheNormalizedTipCurve) {
   for (double tip : {20.0, 20.5}) {
     auto project = sand_over_clay(0.0);
     project->total_length = tip;
-    project->load_transfer_method = 2;
+    project->load_transfer_method = MethodCode::Usace;
     SettlementInput input = resistance(21, 1.0, [](int) { return 0.0; });
     input.tip_end_bearing = 2.0;
     auto curves = std::make_unique<LoadTransferCurves>();
     generate_load_transfer_curves(*project, input, make_settlement_frame(*project), *curves);
-    const double expected = tip == 20.0 ? 0.2886751 * 2000.0 : 0.3227486 * 2000.0;
-    EXPECT_NEAR(curves->tip.q[4], expected, 1e-3) << tip;
+    EXPECT_TRUE(agrees(curves->tip.q[4] / 2000.0, tip == 20.0 ? "0.2886751" : "0.3227486")) << tip;
   }
 }
 
@@ -438,9 +440,9 @@ TEST(VerificationCurve, DepthsInsideAndOutsideTheSoilRange) {
     ASSERT_EQ(generate_verification_curve(*project, input, frame, c.depth_ft, curve), c.printed) << c.depth_ft;
     if (!c.printed) continue;
     EXPECT_EQ(curve.kind, c.kind) << c.depth_ft;
-    EXPECT_NEAR(curve.phi, c.phi, 1e-12) << c.depth_ft;
-    EXPECT_NEAR(curve.depth, c.depth_ft * 12.0 + 60.0, 1e-9);
-    EXPECT_NEAR(curve.tmax, 2.652576, 1e-6);  // uniform 1.2 kips/ft
+    EXPECT_TRUE(agrees(curve.phi, c.phi)) << c.depth_ft;
+    EXPECT_TRUE(agrees(curve.depth, c.depth_ft * 12.0 + 60.0));
+    EXPECT_TRUE(agrees(curve.tmax, "2.652576"));  // uniform 1.2 kips/ft
   }
 }
 

@@ -11,9 +11,12 @@
 #include "engine_harness.h"
 #include "project_builder.h"
 #include "settlement_support.h"
+#include "hand_values.h"
 
 namespace orvex {
 namespace {
+
+using test::agrees;
 
 using test::SampleLayer;
 using test::SampleProject;
@@ -67,11 +70,10 @@ TEST(SettlementHandOver, TipEndBearingBeforeOrAfterTheReductionFactor) {
     SampleProject project = sand_pile(c.factor);
     project.tz_factor_option = c.option;
     const SettlementHarness run(project);
-    // 1e-9 relative: the plugged average of a constant bearing is exact up
-    // to rounding.
-    EXPECT_NEAR(run.capacity().settlement().tip_end_bearing, c.kips, 1e-9 * 78.5) << c.factor << " " << c.option;
+    // The plugged average of a constant bearing is exact up to rounding.
+    EXPECT_TRUE(agrees(run.capacity().settlement().tip_end_bearing, c.kips)) << c.factor << " " << c.option;
     // The tip curve is in pounds: its plateau is the handed-over value.
-    EXPECT_NEAR(run.state().curves.tip.q[9], c.kips * 1000.0, 1e-6 * 78.5e3) << c.factor << " " << c.option;
+    EXPECT_TRUE(agrees(run.state().curves.tip.q[9], c.kips * 1000.0)) << c.factor << " " << c.option;
   }
 }
 
@@ -91,10 +93,10 @@ TEST(SettlementHandOver, TheGeneralMethodHandsOverTheUsersValues) {
   for (int option : {0, 1}) {
     project.tz_factor_option = option;
     const SettlementHarness run(project);
-    EXPECT_NEAR(run.capacity().settlement().tip_end_bearing, 15.70795, 1e-9 * 15.7) << option;
+    EXPECT_TRUE(agrees(run.capacity().settlement().tip_end_bearing, "15.70795")) << option;
     const LoadTransferCurves& curves = run.state().curves;
     ASSERT_EQ(curves.count, 3);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(curves.curve[c].tmax, 6.944422, 1e-6) << option << " " << c;
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(agrees(curves.curve[c].tmax, "6.944422")) << option << " " << c;
   }
 }
 
@@ -112,10 +114,10 @@ TEST(SettlementHandOver, TmaxOfTheSandCurvesFromTheApiSideResistance) {
   const SettlementHarness run(sand_pile());
   const LoadTransferCurves& curves = run.state().curves;
   ASSERT_EQ(curves.count, 3);
-  // 1e-6 relative: the hand values carry 8 digits.
-  EXPECT_NEAR(curves.curve[0].tmax, 0.2331530, 1e-6 * 0.233);
-  EXPECT_NEAR(curves.curve[1].tmax, 4.8184952, 1e-6 * 4.82);
-  EXPECT_NEAR(curves.curve[2].tmax, 6.1396955, 1e-6 * 6.14);
+  // Hand values to 8 digits.
+  EXPECT_TRUE(agrees(curves.curve[0].tmax, "0.2331530"));
+  EXPECT_TRUE(agrees(curves.curve[1].tmax, "4.8184952"));
+  EXPECT_TRUE(agrees(curves.curve[2].tmax, "6.1396955"));
   for (int c = 0; c < 3; ++c) EXPECT_EQ(curves.curve[c].kind, CurveKind::Sand);
 }
 
@@ -163,7 +165,7 @@ TEST(SettlementHandOver, EveryLoadTransferMethodRunsToTheEnd) {
     const SettlementHarness run(project);
     const TzCurve& clay_top = run.state().curves.curve[3];
     ASSERT_EQ(clay_top.kind, CurveKind::Clay);
-    EXPECT_NEAR(clay_top.z[1], code == 2 ? 0.01 : 0.0192, 1e-12) << code;
+    EXPECT_TRUE(agrees(clay_top.z[1], code == 2 ? 0.01 : 0.0192)) << code;
   }
 }
 

@@ -243,35 +243,44 @@ TEST_F(EngineLauncherTest, TaperCheckStopsTheRun) {
   EXPECT_FALSE(Record().called);
 }
 
-// d = OD - tan(angle x 0.01745) x 2 L must not be negative; the largest
-// angle is atan(OD / 2 / L) / 0.01745.
+// d = OD - tan(angle / 57.2958) x 2 L must stay above 0, the rule and the
+// degree conversion of the engine, for every pile type with a taper (the
+// engine applies a taper whatever the type and the methods); the largest
+// angle is atan(OD / 2 / L) x 57.2958. With OD = 1 ft and L = 50 ft:
+// atan(0.01) = 0.0099996667 rad, x 57.2958 = 0.57294 degrees.
 TEST(ValidateRun, TaperedPilesKeepATipDiameter) {
   struct Case {
     const char* what;
     int pile_type;
-    int fhwa;
     int units;
     long double length;
     long double diameter;
+    long double perimeter;  // 0: a circular section
     long double angle;
     const char* limit;  // none when the run may go on
   } const cases[] = {
-      {"steel pipe", 1, 1, 1, 50, 12, 1, nullptr},
-      {"H-pile", 6, 1, 1, 50, 12, 5, nullptr},
-      {"timber 50 ft", 2, 1, 1, 50, 12, 1, "0.573"},
-      {"timber without FHWA", 2, 0, 1, 50, 12, 1, nullptr},
-      {"step-taper, small angle", 4, 1, 1, 50, 12, 0.5L, nullptr},
-      {"uniform taper", 5, 1, 1, 40, 16, 1, "0.955"},
-      {"tapered monotube S.I.", 7, 1, 2, 15, 300, 1, "0.573"},
-      {"no taper", 2, 1, 1, 50, 12, 0, nullptr},
+      {"timber 50 ft", 2, 1, 50, 12, 0, 1, "0.573"},
+      {"steel pipe with a taper", 1, 1, 50, 12, 0, 1, "0.573"},
+      // Perimeter 37.6992 in / 3.1416 = 12 in, the equivalent diameter.
+      {"H-pile with a taper", 6, 1, 50, 0, 37.6992L, 1, "0.573"},
+      {"step-taper, small angle", 4, 1, 50, 12, 0, 0.5L, nullptr},
+      // OD 16 in = 1.3333 ft over 40 ft: atan(0.016667) x 57.2958 = 0.95482.
+      {"uniform taper", 5, 1, 40, 16, 0, 1, "0.955"},
+      {"tapered monotube S.I.", 7, 2, 15, 300, 0, 1, "0.573"},
+      // OD 12.4 in = 1.03333 ft over 71 ft: atan(0.0072770) x 57.2958 =
+      // 0.41693 degrees; the old factor 0.01745 let 0.417 pass.
+      {"timber at 0.417 degrees", 2, 1, 71, 12.4L, 0, 0.417L, "0.417"},
+      {"timber just below the limit", 2, 1, 71, 12.4L, 0, 0.4169L, nullptr},
+      {"no taper", 2, 1, 50, 12, 0, 0, nullptr},
   };
   for (const Case& c : cases) {
     ProjectFields p;
     p.PileType = c.pile_type;
-    p.CapacityMethods[1] = c.fhwa;
     p.UnitSystem = c.units;
     p.TotalLength = c.length;
     p.OuterDiameter = c.diameter;
+    p.Circular = c.perimeter == 0;
+    p.Perimeter = c.perimeter;
     p.TaperAngle = c.angle;
     RecordingNotifier shown;
     EXPECT_EQ(ValidateRun(p, shown), c.limit == nullptr) << c.what;

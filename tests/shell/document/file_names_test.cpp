@@ -3,23 +3,16 @@
 #include <QFileInfo>
 
 #include "document_test_support.h"
+#include "tests/common/extension_cases.h"
 
 namespace orvex::shell {
 namespace {
 
+// The same table as the command line's replacer, so that both name a
+// project's files alike.
 TEST(FileNames, ChangeFileExtReplacesTheLastExtensionOfTheName) {
-  struct Case {
-    const char* path;
-    const char* changed;
-  } const cases[] = {
-      {"/jobs/pile.or6d", "/jobs/pile.or6p"},
-      {"/jobs/pile.v2.ord", "/jobs/pile.v2.or6p"},
-      {"/jobs.2014/pile", "/jobs.2014/pile.or6p"},
-      {"pile", "pile.or6p"},
-      {"/jobs/.hidden", "/jobs/.or6p"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ChangeFileExt(QString::fromLatin1(c.path), QStringLiteral(".or6p")), QString::fromLatin1(c.changed))
+  for (const orvex::test::ExtensionCase& c : orvex::test::kExtensionCases) {
+    EXPECT_EQ(ChangeFileExt(QString::fromLatin1(c.path), QStringLiteral(".or6p")), QString::fromLatin1(c.replaced))
         << c.path;
   }
 }
@@ -29,6 +22,7 @@ TEST(FileNames, CurrentFormatByExtension) {
   EXPECT_TRUE(IsCurrentFormatPath(QStringLiteral("/jobs/PILE.OR6D")));
   EXPECT_FALSE(IsCurrentFormatPath(QStringLiteral("/jobs/pile.ord")));
   EXPECT_FALSE(IsCurrentFormatPath(QStringLiteral("/jobs.or6d/pile")));
+  EXPECT_FALSE(IsCurrentFormatPath(QStringLiteral("/jobs/.or6d")));  // a name, not an extension
 }
 
 // Without an application object the folder is that of the running program,
