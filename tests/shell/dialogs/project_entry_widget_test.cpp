@@ -272,27 +272,8 @@ TEST_F(ProjectEntry, TheBundledExampleEnteredThroughTheDialogs) {
 
   const QStringList entered = ComparableReport(SaveAndRun(QStringLiteral("entered")));
   const QStringList bundled = ComparableReport(RunReference(ExampleProject(), QStringLiteral("bundled")));
-  ASSERT_EQ(entered.size(), bundled.size());
-  // The bundled file gives its sand layers a friction angle and blow counts
-  // as well; the layer dialog keeps one of the two (the friction angle),
-  // and the engine uses blow counts only where no friction angle is given.
-  // So the reports differ exactly in the echo of those blow counts.
-  const char* const blow_counts[] = {"12.00", "18.00", "30.00", "40.00"};
-  int echoed = 0;
-  for (qsizetype line = 0; line < entered.size(); ++line) {
-    if (entered[line] == bundled[line]) continue;
-    QString without_blow_count = bundled[line];
-    for (const char* count : blow_counts) {
-      const qsizetype at = without_blow_count.indexOf(QLatin1String(count));
-      if (at >= 0) {
-        without_blow_count.replace(at, 5, QStringLiteral(" 0.00"));
-        break;
-      }
-    }
-    EXPECT_EQ(entered[line], without_blow_count) << "line " << line;
-    ++echoed;
-  }
-  EXPECT_EQ(echoed, 8) << "two echo tables of four sand points";
+  // Every line of the report but the file locations and the date.
+  EXPECT_EQ(entered, bundled);
 }
 
 TEST_F(ProjectEntry, AnSIProjectWithAnHPileAndCptData) {
