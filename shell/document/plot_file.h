@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/engine_contract.h"
 #include "plot/graph_plot.h"
 
 namespace orvex::shell {
@@ -14,9 +15,9 @@ class ProjectTables;
 // nine methods, 501 printed rows (500 segments), three generated t-z curves
 // per pair of soil points (80 points) and 100 listed t-z depths.
 inline constexpr int kMaxPlotMethods = 9;
-inline constexpr int kMaxPlotRows = 501;
+inline constexpr int kMaxPlotRows = orvex::kMaxNodes;
 inline constexpr int kMaxGeneratedTzCurves = 240;
-inline constexpr int kMaxListedTzDepths = 100;
+inline constexpr int kMaxListedTzDepths = orvex::kMaxTzDepths;
 
 // Reads the plot data file of the current project into the result plots:
 // the capacity curves by method (named in the order user-specified, FHWA,

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "common/engine_contract.h"
+
 namespace orvex::shell {
 
 class DocumentContext;
@@ -13,10 +15,10 @@ class DocumentContext;
 inline const QString kNewProjectFileName = QStringLiteral("NewORVEX.or6d");
 
 // Method codes of LoadTransferMethod and CapacityMethods.
-inline constexpr int kMethodCount = 9;
+inline constexpr int kMethodCount = orvex::kMethodCount;
 inline constexpr int kUserSpecifiedMethod = 5;
 // Most result rows the document keeps for the GRLWeap data file.
-inline constexpr int kMaxResultRows = 501;
+inline constexpr int kMaxResultRows = orvex::kMaxNodes;
 
 // The scalar data of a project with the values of a new project. Numbers
 // with a unit are held in the project's unit system (English: in, ft, lb/in2

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/engine_contract.h"
 #include "components/grid_registry.h"
 #include "components/grid_table.h"
 
@@ -56,10 +57,10 @@ inline constexpr int kCount = 8;
 // never recreated, so that windows showing them stay attached.
 class ProjectTables {
  public:
-  static constexpr int kMaxLayers = 40;       // the engine holds 80 soil points
-  static constexpr int kMaxTzDepths = 100;    // the engine holds 100 t-z print depths
+  static constexpr int kMaxLayers = orvex::kMaxSoilPoints / 2;  // two soil points a layer
+  static constexpr int kMaxTzDepths = orvex::kMaxTzDepths;
   static constexpr int kMinSectionRows = 2;
-  static constexpr int kMaxSectionRows = 100;  // the engine holds 100 area rows
+  static constexpr int kMaxSectionRows = orvex::kMaxAreaRows;
 
   ProjectTables();
   ProjectTables(const ProjectTables&) = delete;

@@ -3,13 +3,15 @@
 #include <QDate>
 #include <QString>
 
+#include "common/engine_contract.h"
+
 namespace orvex::shell::product {
 
 // Who the desktop program says it is: in its caption, its about box, its
 // per-user settings and the update check.
 inline const QString kName = QStringLiteral("ORVEX");
 inline const QString kApplicationTitle = QStringLiteral("Orvex 2014");
-inline const QString kVersion = QStringLiteral("2014.6.7");
+inline const QString kVersion = QString::fromLatin1(orvex::kProgramVersion);
 inline const QDate kReleaseDate(2014, 9, 19);
 inline const QString kDescription = QStringLiteral(
     "A program for analyzing the axial capacity and short-term settlement of driven piles under axial loading.");
