@@ -12,7 +12,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int kMaxFieldWidth = 255;
+constexpr int kMaxFieldWidth = Layout::kMaxFieldWidth;
 
 // Each field is built in a scratch of this size (the widest field, 255
 // characters, and room for a fixed form of up to 10^255 with 60 decimals).
@@ -60,6 +60,9 @@ double power_of_ten(int n) {
   return kPowers[static_cast<std::size_t>(n)];
 }
 
+// ---------------------------------------------------------------------------
+// Exact rounding of a binary value to a decimal scale
+
 __extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of ten
 
 constexpr std::uint64_t kPowersOfTen[] = {1ULL,
@@ -84,13 +87,20 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                           10000000000000000000ULL};
 constexpr int kLargestPower = 19;
 
+// 10^-19 to 10^19 as the nearest doubles.
+constexpr int kSmallestDoublePower = -19;
+constexpr double kDoublePowersOfTen[] = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+                                         1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
+                                         1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                         1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19};
+
 // A non-negative finite double as m 2^e with an integer m below 2^53.
 struct Binary {
   std::uint64_t mantissa;
   int exponent;
 };
 
-Binary binary_of(double magnitude) {
+inline Binary binary_of(double magnitude) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -98,34 +108,24 @@ Binary binary_of(double magnitude) {
   return {fraction | (std::uint64_t{1} << 52), biased - 1075};
 }
 
-// q = x / 2^shift rounded to nearest, ties to even.
+// q = x / 2^shift rounded to nearest, ties to even: adding half less one,
+// and one more when the quotient is odd, carries into the quotient exactly
+// when the remainder is above half, or half with an odd quotient. The sum
+// must not overflow: x below 2^63 in 64 bits, below 2^126 in 128, and
+// shift from 1 to 63 (127).
 template <typename Unsigned>
 Unsigned shift_rounded(Unsigned x, int shift) {
-  const Unsigned quotient = x >> shift;
-  const Unsigned remainder = x - (quotient << shift);
-  const Unsigned half = Unsigned{1} << (shift - 1);
-  return remainder > half || (remainder == half && (quotient & 1) != 0) ? quotient + 1 : quotient;
+  const Unsigned odd = (x >> shift) & 1;
+  return (x + (Unsigned{1} << (shift - 1)) - 1 + odd) >> shift;
 }
 
-// Rounds magnitude x 10^scale to the nearest integer, ties to even, on the
-// exact binary value: the magnitude is m 2^e, so the product is a fraction
-// of integers, held exactly in 64 or 128 bits. False when the result or the
-// arithmetic would not fit; the caller then takes the general (and slower)
-// conversion. `magnitude` is finite and not negative.
-bool round_scaled_wide(const Binary& b, int scale, std::uint64_t& result);
-
-inline bool round_scaled(double magnitude, int scale, std::uint64_t& result) {
+// The cases of round_scaled beyond the fields of the tables: a value below
+// 2^53 divided by a power of ten in 64 bits, anything else in 128 bits.
+bool round_scaled_general(const Binary& b, int scale, std::uint64_t& result) {
   if (scale > kLargestPower || scale < -kLargestPower) return false;
-  const Binary b = binary_of(magnitude);
-  // The fields of the tables: up to three decimals of a value below 2^53,
-  // m 10^scale below 2^63, in 64 bits.
-  if (scale >= 0 && scale <= 3 && b.exponent < 0 && b.exponent > -64) {
-    result = shift_rounded(b.mantissa * kPowersOfTen[scale], -b.exponent);
-    return true;
-  }
-  // A value below 2^53 divided by a power of ten, in 64 bits: its whole
-  // part I and fraction f give round((I + f) / 10^t) from I / 10^t and the
-  // remainder r, a tie only when 2 r = 10^t and f = 0.
+  // A value below 2^53 divided by a power of ten: its whole part I and
+  // fraction f give round((I + f) / 10^t) from I / 10^t and the remainder
+  // r, a tie only when 2 r = 10^t and f = 0.
   if (scale < 0 && b.exponent < 0 && b.exponent > -64) {
     const int shift = -b.exponent;
     const std::uint64_t whole = b.mantissa >> shift;
@@ -137,11 +137,6 @@ inline bool round_scaled(double magnitude, int scale, std::uint64_t& result) {
     result = quotient;
     return true;
   }
-  return round_scaled_wide(b, scale, result);
-}
-
-// The general case of round_scaled, in 128 bits.
-bool round_scaled_wide(const Binary& b, int scale, std::uint64_t& result) {
   Wide numerator = b.mantissa;
   if (scale > 0) numerator *= kPowersOfTen[scale];
   const Wide power_divisor = scale < 0 ? kPowersOfTen[-scale] : 1;
@@ -175,50 +170,44 @@ bool round_scaled_wide(const Binary& b, int scale, std::uint64_t& result) {
   return true;
 }
 
-// Writes the decimal digits of n ending just before `end`; returns where
-// they start. At least `least` digits, with leading zeros.
-char* digits_before(char* end, std::uint64_t n, int least) {
-  char* p = end;
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-    --least;
-  } while (n != 0 || least > 0);
-  return p;
+// Rounds the value b times 10^scale to the nearest integer, ties to even, on
+// the exact binary value: the value is m 2^e, so the product is a fraction
+// of integers, held exactly in 64 or 128 bits. False when the result or the
+// arithmetic would not fit; the caller then takes the general (and slower)
+// conversion.
+inline bool round_scaled(const Binary& b, int scale, std::uint64_t& result) {
+  // The significant digits of an E field: a value between 2^-64 and 2^53
+  // times up to 10^19 is below 2^117, in 128 bits.
+  if (scale >= 0 && scale <= kLargestPower && b.exponent < 0 && b.exponent > -64) {
+    const Wide quotient = shift_rounded(Wide{b.mantissa} * kPowersOfTen[scale], -b.exponent);
+    if ((quotient >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(quotient);
+    return true;
+  }
+  return round_scaled_general(b, scale, result);
 }
 
-// The fixed form of a value whose magnitude times 10^decimals, rounded, is
-// `scaled`: its digits with the point placed `decimals` from the right
-// (also with no decimals: Fortran keeps the point, "3.").
-int fixed_from_scaled(char* text, bool negative, std::uint64_t scaled, int decimals) {
-  char digits[24];
-  char* const end = digits + sizeof digits;
-  const char* first = digits_before(end, scaled, decimals + 1);
-  const int count = static_cast<int>(end - first);
-  int length = 0;
-  if (negative) text[length++] = '-';
-  const int whole = count - decimals;
-  std::memcpy(text + length, first, static_cast<std::size_t>(whole));
-  length += whole;
-  text[length++] = '.';
-  std::memcpy(text + length, first + whole, static_cast<std::size_t>(decimals));
-  return length + decimals;
-}
+// ---------------------------------------------------------------------------
+// Digits
 
 // The number of decimal digits of n (at least 1): from its bit width, then
-// settled against the powers of ten.
+// settled against the powers of ten, without a branch (the digit counts of
+// a column change from row to row, and a mispredicted branch costs more
+// than the comparison). n | 1 has the digits of n and makes zero count one.
 inline int digit_count(std::uint64_t n) {
   const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // log10 of the bit width's power, rounded down
-  return n >= kPowersOfTen[estimate] ? estimate + 1 : std::max(estimate, 1);
+  return estimate + ((n | 1) >= kPowersOfTen[estimate] ? 1 : 0);
 }
+
+// The digits of 0 to 99, two characters each.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Writes the digits of n (at least one) ending just before p, two at a
 // time; returns where they start.
 inline char* whole_digits_before(char* p, std::uint64_t n) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   while (n >= 100) {
     const std::uint64_t pair = n % 100;
     n /= 100;
@@ -234,58 +223,49 @@ inline char* whole_digits_before(char* p, std::uint64_t n) {
   return p;
 }
 
-// Fills out[0, width) with blanks. The caller leaves kSlack writable bytes
-// after the field, so that a narrow field takes one fixed-size copy.
-constexpr int kSlack = 32;
-void blank_field(char* out, int width) {
-  static constexpr char kBlanks[kSlack + 1] = "                                ";
-  if (width <= kSlack) {
-    std::memcpy(out, kBlanks, kSlack);
-  } else {
-    std::memset(out, ' ', static_cast<std::size_t>(width));
-  }
+// Writes `count` digits of n (with leading zeros) ending just before p;
+// returns where they start. n has at most `count` digits.
+inline char* digits_before(char* p, std::uint64_t n, int count) {
+  char* const first = whole_digits_before(p, n);
+  char* const start = p - count;
+  if (first > start) std::memset(start, '0', static_cast<std::size_t>(first - start));
+  return start;
 }
 
-// Fw.d into out[0, width), no terminating zero; out has kSlack bytes of room
-// beyond the field.
-void put_fixed(char* out, int width, int decimals, double value) {
-  if (!std::isfinite(value) || decimals < 0 || decimals > 60) {
-    fill_stars(out, width);
-    return;
-  }
-  std::uint64_t scaled = 0;
-  if (decimals <= kLargestPower && round_scaled(std::fabs(value), decimals, scaled)) {
-    // The digits, the point `decimals` from the right (also with no
-    // decimals: Fortran keeps the point, "3."), the sign: written from the
-    // right end of the field. A magnitude of 10^width or more never fits.
-    const bool negative = std::signbit(value);
-    const int digits = std::max(digit_count(scaled), decimals + 1);
-    int length = (negative ? 1 : 0) + digits + 1;
-    // Fortran drops the zero before the point when the field has no room.
-    const bool drop_zero = length == width + 1 && digits == decimals + 1 && scaled < kPowersOfTen[decimals];
-    if (drop_zero) --length;
-    if (length > width) {
-      fill_stars(out, width);
-      return;
-    }
-    blank_field(out, width);
-    char* p = out + width;
-    for (int i = 0; i < decimals; ++i) {
-      *--p = static_cast<char>('0' + scaled % 10);
-      scaled /= 10;
-    }
-    *--p = '.';
-    if (!drop_zero) p = whole_digits_before(p, scaled);
-    if (negative) *--p = '-';
-    return;
-  }
-  if (width > kMaxFieldWidth || std::fabs(value) >= power_of_ten(width)) {
+// ---------------------------------------------------------------------------
+// Fields. Each writes into out[0, width), which holds blanks already (the
+// image of the layout has them there), and writes nothing beyond it.
+
+// The fixed form of a value whose magnitude times 10^decimals, rounded, is
+// `scaled`: its digits with the point placed `decimals` from the right
+// (also with no decimals: Fortran keeps the point, "3.").
+int fixed_from_scaled(char* text, bool negative, std::uint64_t scaled, int decimals) {
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  const int count = std::max(digit_count(scaled), decimals + 1);
+  const char* first = digits_before(end, scaled, count);
+  int length = 0;
+  if (negative) text[length++] = '-';
+  const int whole = count - decimals;
+  std::memcpy(text + length, first, static_cast<std::size_t>(whole));
+  length += whole;
+  text[length++] = '.';
+  std::memcpy(text + length, first + whole, static_cast<std::size_t>(decimals));
+  return length + decimals;
+}
+
+// Fw.d of anything but the values of the tables (put_fixed): not finite,
+// more than three decimals, or a magnitude at or above 2^53 or below 2^-63.
+[[gnu::noinline]] void put_fixed_general(char* out, int width, int decimals, double value) {
+  if (!std::isfinite(value) || decimals < 0 || decimals > 60 || width > kMaxFieldWidth ||
+      std::fabs(value) >= power_of_ten(width)) {
     fill_stars(out, width);
     return;
   }
   char text[kScratchSize];
   int length;
-  if (round_scaled(std::fabs(value), decimals, scaled)) {
+  std::uint64_t scaled = 0;
+  if (decimals <= kLargestPower && round_scaled_general(binary_of(std::fabs(value)), decimals, scaled)) {
     length = fixed_from_scaled(text, std::signbit(value), scaled, decimals);
   } else {
     // Below 10^255 with at most 60 decimals: the digits fit.
@@ -301,25 +281,100 @@ void put_fixed(char* out, int width, int decimals, double value) {
   place(out, width, text, length);
 }
 
-// The `count` significant digits and the decimal exponent k of a positive
-// magnitude, so that it is d.ddd x 10^k after rounding; false when the
-// exact arithmetic does not reach.
-bool significant_digits(double magnitude, int count, char* digits, int& exponent) {
+// The magnitude of a value of the tables times 10^decimals, rounded to an
+// integer: a finite value below 2^53 (and zero or above 2^-63) with at most
+// three decimals, so that m 10^decimals is below 2^63 and one shift divides
+// it by 2^-e. False for any other value.
+inline bool table_scaled(double value, int decimals, std::uint64_t& scaled) {
+  const Binary b = binary_of(std::fabs(value));
+  if (decimals < 0 || decimals > 3) return false;
+  if (b.mantissa == 0) {
+    scaled = 0;
+    return true;
+  }
+  if (b.exponent >= 0 || b.exponent <= -64) return false;  // NaN and infinity among them
+  scaled = shift_rounded(b.mantissa * kPowersOfTen[decimals], -b.exponent);
+  return true;
+}
+
+// Writes the last `count` (at most three) digits of n ending just before p
+// and returns n without them: a constant divisor for each count, which the
+// compiler turns into a multiplication.
+inline std::uint64_t decimals_before(char* p, std::uint64_t n, int count) {
+  switch (count) {
+    case 1: {
+      const std::uint64_t rest = n / 10;
+      p[-1] = static_cast<char>('0' + (n - 10 * rest));
+      return rest;
+    }
+    case 2: {
+      const std::uint64_t rest = n / 100;
+      std::memcpy(p - 2, kPairs + 2 * (n - 100 * rest), 2);
+      return rest;
+    }
+    case 3: {
+      const std::uint64_t rest = n / 1000;
+      const std::uint64_t last = n - 1000 * rest;
+      p[-3] = static_cast<char>('0' + last / 100);
+      std::memcpy(p - 2, kPairs + 2 * (last % 100), 2);
+      return rest;
+    }
+    default:
+      return n;
+  }
+}
+
+// Fw.d: the digits, the point `decimals` from the right (also with no
+// decimals: Fortran keeps the point, "3."), the sign, written from the
+// right end of the field. A magnitude of 10^width or more never fits.
+void put_fixed(char* out, int width, int decimals, double value) {
+  std::uint64_t scaled = 0;
+  if (!table_scaled(value, decimals, scaled)) {
+    put_fixed_general(out, width, decimals, value);
+    return;
+  }
+  const bool negative = std::signbit(value);
+  const int digits = std::max(digit_count(scaled), decimals + 1);
+  int length = (negative ? 1 : 0) + digits + 1;
+  // Fortran drops the zero before the point when the field has no room.
+  const bool drop_zero = length == width + 1 && digits == decimals + 1 && scaled < kPowersOfTen[decimals];
+  if (drop_zero) --length;
+  if (length > width) {
+    fill_stars(out, width);
+    return;
+  }
+  char* p = out + width - decimals;
+  const std::uint64_t whole = decimals_before(out + width, scaled, decimals);
+  *--p = '.';
+  if (!drop_zero) p = whole_digits_before(p, whole);
+  if (negative) *--p = '-';
+}
+
+// The `count` significant digits (as one integer) and the decimal exponent
+// k of a positive magnitude, so that it is d.ddd x 10^k after rounding;
+// false when the exact arithmetic does not reach.
+inline bool significant_digits(double magnitude, int count, std::uint64_t& digits, int& exponent) {
   if (count > kLargestPower) return false;
-  // magnitude lies in [2^(b - 1), 2^b): k is about (b - 1) log10(2), and is
-  // settled by the range of the rounded digits.
+  // magnitude lies in [2^t, 2^(t + 1)): k is about t log10(2) (78913 / 2^18
+  // is log10(2) to six digits, and the shift rounds down), and is settled
+  // by the range of the rounded digits.
   const Binary b = binary_of(magnitude);
   const int top_bit = b.exponent + 63 - std::countl_zero(b.mantissa);
-  int k = static_cast<int>(std::floor(top_bit * 0.30102999566398120));
-  std::uint64_t scaled = 0;
+  int k = (top_bit * 78913) >> 18;
+  // A third of the binades hold a power of ten: comparing with it as a
+  // double settles k before the rounding, whose second try is then rare.
+  // (The double may miss the power by an ulp; the check below mends that.)
+  if (k + 1 >= kSmallestDoublePower && k + 1 <= kLargestPower &&
+      magnitude >= kDoublePowersOfTen[k + 1 - kSmallestDoublePower]) {
+    ++k;
+  }
   for (int attempt = 0; attempt < 4; ++attempt) {
-    if (!round_scaled(magnitude, count - 1 - k, scaled)) return false;
-    if (scaled >= kPowersOfTen[count]) {
+    if (!round_scaled(b, count - 1 - k, digits)) return false;
+    if (digits >= kPowersOfTen[count]) {
       ++k;
-    } else if (scaled < kPowersOfTen[count - 1]) {
+    } else if (digits < kPowersOfTen[count - 1]) {
       --k;
     } else {
-      digits_before(digits + count, scaled, count);
       exponent = k;
       return true;
     }
@@ -327,86 +382,109 @@ bool significant_digits(double magnitude, int count, char* digits, int& exponent
   return false;
 }
 
-// Ew.d into out[0, width), no terminating zero, out having kSlack bytes of
-// room beyond the field: 0.dddd with the exponent as E+xx, or as +xxx in
-// place of the E beyond 99.
+// The digits of Ew.d (decimals of them, as characters) and the exponent of
+// the form 0.ddd x 10^exponent, by the C library's conversion: for more
+// digits than 64 bits hold, or magnitudes beyond the exact arithmetic.
+[[gnu::noinline]] int general_significant_digits(double magnitude, int decimals, char* digits) {
+  char raw[96];
+  const std::to_chars_result done =
+      std::to_chars(raw, raw + sizeof raw, magnitude, std::chars_format::scientific, decimals - 1);
+  const char* p = raw;
+  int length = 0;
+  for (; p < done.ptr && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits[length++] = *p;
+  }
+  int exponent = 0;
+  const bool negative_exponent = p + 1 < done.ptr && p[1] == '-';
+  for (const char* digit = p + 2; digit < done.ptr; ++digit) exponent = exponent * 10 + (*digit - '0');
+  return (negative_exponent ? -exponent : exponent) + 1;
+}
+
+// Ew.d: 0.dddd with the exponent as E+xx, or as +xxx in place of the E
+// beyond 99, written from the right end of the field.
 void put_exponent(char* out, int width, int decimals, double value) {
   if (width > kMaxFieldWidth || !std::isfinite(value) || decimals < 1 || decimals > 40) {
     fill_stars(out, width);
     return;
   }
-  char text[128];
-  int length = 0;
-  if (std::signbit(value)) text[length++] = '-';
-  text[length++] = '0';
-  text[length++] = '.';
-  int exponent = 0;  // zero is written 0.000E+00
-  if (value == 0.0) {
-    std::memset(text + length, '0', static_cast<std::size_t>(decimals));
-    length += decimals;
-  } else if (significant_digits(std::fabs(value), decimals, text + length, exponent)) {
-    length += decimals;
-    exponent += 1;
-  } else {
-    char raw[96];
-    const std::to_chars_result done =
-        std::to_chars(raw, raw + sizeof raw, std::fabs(value), std::chars_format::scientific, decimals - 1);
-    const char* p = raw;
-    for (; p < done.ptr && *p != 'e'; ++p) {
-      if (*p >= '0' && *p <= '9') text[length++] = *p;
-    }
-    int magnitude = 0;
-    const bool negative_exponent = p + 1 < done.ptr && p[1] == '-';
-    for (const char* digit = p + 2; digit < done.ptr; ++digit) magnitude = magnitude * 10 + (*digit - '0');
-    exponent = (negative_exponent ? -magnitude : magnitude) + 1;
+  std::uint64_t digits = 0;  // zero is written 0.000E+00
+  int exponent = 0;
+  bool exact = true;
+  char general_digits[48];
+  if (value != 0.0) {
+    exact = significant_digits(std::fabs(value), decimals, digits, exponent);
+    exponent = exact ? exponent + 1 : general_significant_digits(std::fabs(value), decimals, general_digits);
   }
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude > 999) {
+  const bool negative = std::signbit(value);
+  // Sign, "0.", the digits and four characters of exponent; the zero goes
+  // first when the field has no room for it.
+  int length = (negative ? 1 : 0) + 2 + decimals + 4;
+  const bool drop_zero = length > width;
+  if (drop_zero) --length;
+  if (length > width || magnitude > 999) {
     fill_stars(out, width);
     return;
   }
-  if (magnitude <= 99) text[length++] = 'E';
-  text[length++] = exponent < 0 ? '-' : '+';
-  if (magnitude > 99) text[length++] = static_cast<char>('0' + magnitude / 100);
-  text[length++] = static_cast<char>('0' + magnitude / 10 % 10);
-  text[length++] = static_cast<char>('0' + magnitude % 10);
-  if (length > width) length = drop_leading_zero(text, length);
-  if (length > width) {
-    fill_stars(out, width);
-    return;
+  char* p = out + width;
+  p[-1] = static_cast<char>('0' + magnitude % 10);
+  p[-2] = static_cast<char>('0' + magnitude / 10 % 10);
+  if (magnitude <= 99) {
+    p[-3] = exponent < 0 ? '-' : '+';
+    p[-4] = 'E';
+  } else {
+    p[-3] = static_cast<char>('0' + magnitude / 100);
+    p[-4] = exponent < 0 ? '-' : '+';
   }
-  blank_field(out, width);
-  std::memcpy(out + width - length, text, static_cast<std::size_t>(length));
+  p -= 4;
+  if (exact) {
+    p = digits_before(p, digits, decimals);
+  } else {
+    p -= decimals;
+    std::memcpy(p, general_digits, static_cast<std::size_t>(decimals));
+  }
+  *--p = '.';
+  if (!drop_zero) *--p = '0';
+  if (negative) *--p = '-';
 }
 
-// Iw.m into out[0, width), no terminating zero: right-aligned, the sign
-// before the leading zeros.
+// Iw.m: right-aligned, the sign before the leading zeros.
 void put_integer(char* out, int width, int min_digits, long long value) {
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  char digits[32];
-  char* const end = digits + sizeof digits;
   // A zero with no required digit has none at all (I3.0 of 0 is blank).
-  const char* first = min_digits == 0 && value == 0 ? end : digits_before(end, magnitude, min_digits);
-  const int count = static_cast<int>(end - first);
-  const int length = (negative ? 1 : 0) + count;
-  if (length > width) {
+  const int count = min_digits == 0 && value == 0 ? 0 : std::max(digit_count(magnitude), min_digits);
+  if ((negative ? 1 : 0) + count > width) {
     fill_stars(out, width);
     return;
   }
-  char* p = out;
-  std::memset(p, ' ', static_cast<std::size_t>(width - length));
-  p += width - length;
-  if (negative) *p++ = '-';
-  std::memcpy(p, first, static_cast<std::size_t>(count));
+  char* p = out + width;
+  if (count > 0) p = digits_before(p, magnitude, count);
+  if (negative) *--p = '-';
 }
 
-// Aw into out[0, width): the text cut or blank-padded.
+// Aw: the text cut to the field, or left-aligned in it.
 void put_text(char* out, int width, std::string_view text) {
-  const int length = static_cast<int>(text.size()) < width ? static_cast<int>(text.size()) : width;
-  std::memcpy(out, text.data(), static_cast<std::size_t>(length));
-  std::memset(out + length, ' ', static_cast<std::size_t>(width - length));
+  const std::size_t length = text.size() < static_cast<std::size_t>(width) ? text.size() : static_cast<std::size_t>(width);
+  std::memcpy(out, text.data(), length);
+}
+
+// Blanks the field of a public formatter, runs `put` on it and ends it
+// with a terminating zero.
+template <typename Put>
+void format_field(char* out, int width, Put put) {
+  if (width <= 0) {
+    out[0] = '\0';
+    return;
+  }
+  if (width > kMaxFieldWidth) {
+    fill_stars(out, width);
+  } else {
+    std::memset(out, ' ', static_cast<std::size_t>(width));
+    put();
+  }
+  out[width] = '\0';
 }
 
 }  // namespace
@@ -415,47 +493,19 @@ void put_text(char* out, int width, std::string_view text) {
 // binary value: by exact integer arithmetic where the numbers allow it
 // (every field of the report does), else by std::to_chars.
 void format_fixed(char* out, int width, int decimals, double value) {
-  if (width <= 0) {
-    out[0] = '\0';
-    return;
-  }
-  if (width > kMaxFieldWidth) {
-    fill_stars(out, width);
-    out[width] = '\0';
-    return;
-  }
-  char field[kMaxFieldWidth + kSlack];
-  put_fixed(field, width, decimals, value);
-  std::memcpy(out, field, static_cast<std::size_t>(width));
-  out[width] = '\0';
+  format_field(out, width, [&] { put_fixed(out, width, decimals, value); });
 }
 
 void format_exponent(char* out, int width, int decimals, double value) {
-  if (width <= 0) {
-    out[0] = '\0';
-    return;
-  }
-  if (width > kMaxFieldWidth) {
-    fill_stars(out, width);
-    out[width] = '\0';
-    return;
-  }
-  char field[kMaxFieldWidth + kSlack];
-  put_exponent(field, width, decimals, value);
-  std::memcpy(out, field, static_cast<std::size_t>(width));
-  out[width] = '\0';
+  format_field(out, width, [&] { put_exponent(out, width, decimals, value); });
 }
 
 void format_integer(char* out, int width, int min_digits, long long value) {
-  if (width <= 0) {
-    out[0] = '\0';
-    return;
-  }
-  put_integer(out, width, min_digits, value);
-  out[width] = '\0';
+  format_field(out, width, [&] { put_integer(out, width, min_digits, value); });
 }
 
 void format_text(char* out, int width, std::string_view text) {
+  std::memset(out, ' ', static_cast<std::size_t>(width));
   put_text(out, width, text);
   out[width] = '\0';
 }
@@ -471,13 +521,23 @@ class LineBuffer {
   LineBuffer& operator=(const LineBuffer&) = delete;
   ~LineBuffer() { flush(); }
 
-  // Room for `count` more characters (at most kRoom at a time), and kSlack
-  // bytes beyond them that a field may scribble on before it is committed.
+  // Room for `count` more characters (at most kRoom), and kCopyChunk bytes
+  // beyond them that a copy in pieces may write on.
   char* reserve(int count) {
-    if (used_ + count + kSlack > kSize) flush();
+    if (used_ + count + Layout::kCopyChunk > kSize) flush();
     return buffer_ + used_;
   }
   void commit(int count) { used_ += count; }
+
+  // `length` characters of a layout's image, which has kCopyChunk readable
+  // bytes beyond them: copied in pieces of that size.
+  char* copy_image(const char* image, int length) {
+    char* const out = reserve(length);
+    for (int done = 0; done < length; done += Layout::kCopyChunk) {
+      std::memcpy(out + done, image + done, Layout::kCopyChunk);
+    }
+    return out;
+  }
   void append(std::string_view text) {
     while (!text.empty()) {
       const int chunk = text.size() < kRoom ? static_cast<int>(text.size()) : kRoom;
@@ -486,27 +546,50 @@ class LineBuffer {
       text.remove_prefix(static_cast<std::size_t>(chunk));
     }
   }
-  void blanks(int count) {
-    while (count > 0) {
-      const int chunk = count < kRoom ? count : kRoom;
-      blank_field(reserve(chunk), chunk);
-      commit(chunk);
-      count -= chunk;
-    }
-  }
   void flush() {
     if (used_ > 0) sink_.put(std::string_view(buffer_, static_cast<std::size_t>(used_)));
     used_ = 0;
   }
 
-  static constexpr int kRoom = kMaxFieldWidth + 1;  // the widest field
+  static constexpr int kRoom = Layout::kMaxImage;
 
  private:
-  static constexpr int kSize = 4096;
+  static constexpr int kSize = 2 * Layout::kMaxImage;
   TextSink& sink_;
   int used_ = 0;
   char buffer_[kSize];
 };
+
+// One field into its blank place `out`; false, with asterisks in its
+// place, when the value is missing or of the wrong kind.
+bool put_field(char* out, const Layout::Slot& slot, const FieldValue* value) {
+  using Field = Layout::Field;
+  const bool text = value != nullptr && value->kind() == FieldValue::Kind::Text;
+  switch (slot.field) {
+    case Field::Fixed:
+      if (value == nullptr || text) break;
+      put_fixed(out, slot.width, slot.second, value->real());
+      return true;
+    case Field::Exponent:
+      if (value == nullptr || text) break;
+      put_exponent(out, slot.width, slot.second, value->real());
+      return true;
+    case Field::Integer:
+      if (value == nullptr || value->kind() != FieldValue::Kind::Integer) break;
+      put_integer(out, slot.width, slot.second, value->integer());
+      return true;
+    case Field::Chars:
+      if (!text) break;
+      put_text(out, slot.width, value->text());
+      return true;
+    case Field::Incomplete:
+      break;
+    default:  // an unknown descriptor takes its value and writes nothing
+      return false;
+  }
+  fill_stars(out, slot.width);
+  return false;
+}
 
 }  // namespace
 
@@ -522,87 +605,44 @@ void ReportWriter::write(std::string_view layout, std::span<const FieldValue> va
   write(Layout(layout), values);
 }
 
+// The image goes into the line, then each value into its slot. A text at
+// its own length ends the part of the image written so far: the text is
+// appended, and the rest of the image copied after it.
 void ReportWriter::write(const Layout& layout, std::span<const FieldValue> values) {
-  using Kind = Layout::ItemKind;
   LineBuffer line(*sink_);
-  bool ok = layout.valid_;
-  std::size_t next = 0;
-  for (int i = 0; i < layout.count_; ++i) {
-    const Layout::Item& item = layout.items_[i];
-    switch (item.kind) {
-      case Kind::NewLine:
-        line.append("\n");
-        continue;
-      case Kind::Blanks:
-        line.blanks(item.repeat);
-        continue;
-      case Kind::Text:
-        line.append(item.text);
-        continue;
-      case Kind::Repeated:
-        for (int r = 0; r < item.repeat; ++r) line.append(item.text);
-        continue;
-      default:
-        break;
+  bool ok = layout.valid_ && values.size() <= static_cast<std::size_t>(layout.slot_count_);
+  int part_start = 0;  // where the part of the image being filled starts
+  char* part = line.copy_image(layout.image_, layout.image_length_);
+  for (int s = 0; s < layout.slot_count_; ++s) {
+    const Layout::Slot& slot = layout.slots_[s];
+    const FieldValue* value = static_cast<std::size_t>(s) < values.size() ? &values[s] : nullptr;
+    if (slot.field != Layout::Field::FreeChars) {
+      if (!put_field(part + (slot.offset - part_start), slot, value)) ok = false;
+      continue;
     }
-    // A field for each repetition, each taking the next value; a field
-    // without a width is one character wide when it has to show asterisks.
-    const int width = item.width;
-    const int shown = width < 0 ? 1 : width;
-    for (int r = 0; r < item.repeat; ++r) {
-      const FieldValue* value = next < values.size() ? &values[next++] : nullptr;
-      if (value == nullptr) ok = false;
-      switch (item.kind) {
-        case Kind::Fixed:
-        case Kind::Exponent:
-          if (value == nullptr || value->kind() == FieldValue::Kind::Text || width < 0 || item.second < 0) {
-            ok = false;
-            fill_stars(line.reserve(shown), shown);
-          } else if (width > 0) {
-            if (item.kind == Kind::Fixed) {
-              put_fixed(line.reserve(width), width, item.second, value->real());
-            } else {
-              put_exponent(line.reserve(width), width, item.second, value->real());
-            }
-          }
-          line.commit(width < 0 ? 1 : width);
-          break;
-        case Kind::Integer:
-          if (value == nullptr || value->kind() != FieldValue::Kind::Integer || width < 0) {
-            ok = false;
-            fill_stars(line.reserve(shown), shown);
-          } else {
-            put_integer(line.reserve(width), width, item.second < 0 ? 1 : item.second, value->integer());
-          }
-          line.commit(shown);
-          break;
-        case Kind::Chars:
-          if (value == nullptr || value->kind() != FieldValue::Kind::Text) {
-            ok = false;
-            fill_stars(line.reserve(shown), shown);
-            line.commit(shown);
-          } else if (width < 0) {
-            line.append(value->text());  // A: the text at its own length
-          } else {
-            put_text(line.reserve(width), width, value->text());
-            line.commit(width);
-          }
-          break;
-        default:  // an unknown descriptor takes its value and writes nothing
-          ok = false;
-      }
+    line.commit(slot.offset - part_start);
+    if (value != nullptr && value->kind() == FieldValue::Kind::Text) {
+      line.append(value->text());
+    } else {
+      ok = false;
+      fill_stars(line.reserve(slot.width), slot.width);
+      line.commit(slot.width);
     }
+    part_start = slot.offset;
+    part = line.copy_image(layout.image_ + part_start, layout.image_length_ - part_start);
   }
-  line.append("\n");
-  if (next != values.size()) ok = false;
+  line.commit(layout.image_length_ - part_start);
   if (!ok) ++layout_errors_;
 }
 
 void ReportWriter::write_free_integers(std::initializer_list<long long> values) {
+  constexpr int kWidth = 12;
   LineBuffer line(*sink_);
   for (long long value : values) {
-    put_integer(line.reserve(12), 12, 1, value);
-    line.commit(12);
+    char* field = line.reserve(kWidth);
+    std::memset(field, ' ', kWidth);
+    put_integer(field, kWidth, 1, value);
+    line.commit(kWidth);
   }
   line.append("\n");
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -159,6 +160,10 @@ TEST(FieldFormat, IntegerAndText) {
   EXPECT_EQ(integer(4, 2, -5), " -05");
   EXPECT_EQ(integer(2, 1, 100), "**");
   EXPECT_EQ(integer(4, 1, 600), " 600");
+  EXPECT_EQ(integer(3, 0, 0), "   ");    // no required digit: a zero has none
+  EXPECT_EQ(integer(3, 4, 7), "***");    // more least digits than the field holds
+  // Least digits beyond the width of any number: zeros up to the field.
+  EXPECT_EQ(integer(45, 40, -12), "    -" + std::string(38, '0') + "12");
   char out[16];
   format_text(out, 4, "SANDSTONE");
   EXPECT_STREQ(out, "SAND");
@@ -181,14 +186,55 @@ TEST(ReportWriter, LayoutItemsAndLines) {
   EXPECT_EQ(out.layout_errors(), 0);
 }
 
+// Each field fills its own columns and nothing around it: texts and blanks
+// on both sides, fields side by side, a text at its own length in the
+// middle of a line (the columns after it move with its length), and lines
+// after it.
+TEST(ReportWriter, FieldsKeepToTheirColumns) {
+  StringSink sink;
+  ReportWriter out(sink);
+  out.write("'|',F6.1,'|',E11.3,'|',I4,'|',A5,'|',F4.1,F4.1,'|'", {-2.25, 1234.5, 7, "ab", 99.96, 1.0});
+  out.write("I2,1X,A,F6.2,'|',/,A,'|',I3,/,2X,A", {5, "clay", 3.14159, "", 12, "end"});
+  out.write("'x',A,'y',2('-')", {"free text"});
+  EXPECT_EQ(sink.text(),
+            "|  -2.2|  0.123E+04|   7|ab   |**** 1.0|\n"
+            " 5 clay  3.14|\n"
+            "| 12\n"
+            "  end\n"
+            "xfree texty--\n");
+  EXPECT_EQ(out.layout_errors(), 0);
+}
+
+// A layout's image and fields have fixed room; a layout beyond it is a
+// layout error written as far as it fits, never past its room, and still
+// ends its line.
+TEST(ReportWriter, LayoutsBeyondTheirRoomAreErrors) {
+  StringSink sink;
+  ReportWriter out(sink);
+  out.write("3000X,'lost'");
+  EXPECT_EQ(sink.text(), std::string(2047, ' ') + "\n");
+  EXPECT_EQ(out.layout_errors(), 1);
+
+  StringSink fields;
+  ReportWriter many(fields);
+  std::vector<FieldValue> values(129, FieldValue(1));
+  many.write("129I2", std::span<const FieldValue>(values));
+  std::string expected;
+  for (int i = 0; i < 128; ++i) expected += " 1";
+  EXPECT_EQ(fields.text(), expected + "\n");
+  EXPECT_EQ(many.layout_errors(), 1);
+}
+
 TEST(ReportWriter, MismatchedValuesAreStarsNotCrashes) {
   StringSink sink;
   ReportWriter out(sink);
   out.write("F5.1,I3", {1.0});        // a value missing
   out.write("I3", {"text"});          // a value of the wrong kind
   out.write("F5.1", {1.0, 2.0});      // a value left over
-  EXPECT_EQ(sink.text(), "  1.0***\n***\n  1.0\n");
-  EXPECT_EQ(out.layout_errors(), 3);
+  out.write("F5,'|',E,'|',I,'|',A,'|'", {1.0, 2.0, 3, 4});  // descriptors without their numbers, a number for A
+  out.write("2Q5,F4.1", {1.0, 2.0, 3.0});  // an unknown descriptor takes its values and writes nothing
+  EXPECT_EQ(sink.text(), "  1.0***\n***\n  1.0\n*****|*|*|*|\n 3.0\n");
+  EXPECT_EQ(out.layout_errors(), 5);
 }
 
 TEST(ReportWriter, FreeFormatIntegers) {
