@@ -119,24 +119,24 @@ Unsigned shift_rounded(Unsigned x, int shift) {
   return (x + (Unsigned{1} << (shift - 1)) - 1 + odd) >> shift;
 }
 
-// The cases of round_scaled beyond the fields of the tables: a value below
-// 2^53 divided by a power of ten in 64 bits, anything else in 128 bits.
+// A value b below 2^53 divided by 10^t and rounded to the nearest integer,
+// ties to even, in 64 bits: its whole part I and fraction f give
+// round((I + f) / 10^t) from I / 10^t and the remainder r, a tie only when
+// 2 r = 10^t and f = 0. b.exponent is from -63 to -1.
+inline std::uint64_t round_divided(const Binary& b, int t) {
+  const int shift = -b.exponent;
+  const std::uint64_t whole = b.mantissa >> shift;
+  const bool fraction = (b.mantissa & ((std::uint64_t{1} << shift) - 1)) != 0;
+  const std::uint64_t divisor = kPowersOfTen[t];
+  const std::uint64_t quotient = whole / divisor;
+  const std::uint64_t twice_remainder = 2 * (whole % divisor);
+  const bool up = twice_remainder > divisor || (twice_remainder == divisor && (fraction || (quotient & 1) != 0));
+  return quotient + (up ? 1 : 0);
+}
+
+// The cases of round_scaled beyond the values of the tables, in 128 bits.
 bool round_scaled_general(const Binary& b, int scale, std::uint64_t& result) {
   if (scale > kLargestPower || scale < -kLargestPower) return false;
-  // A value below 2^53 divided by a power of ten: its whole part I and
-  // fraction f give round((I + f) / 10^t) from I / 10^t and the remainder
-  // r, a tie only when 2 r = 10^t and f = 0.
-  if (scale < 0 && b.exponent < 0 && b.exponent > -64) {
-    const int shift = -b.exponent;
-    const std::uint64_t whole = b.mantissa >> shift;
-    const bool fraction = (b.mantissa & ((std::uint64_t{1} << shift) - 1)) != 0;
-    const std::uint64_t divisor = kPowersOfTen[-scale];
-    std::uint64_t quotient = whole / divisor;
-    const std::uint64_t twice_remainder = 2 * (whole % divisor);
-    if (twice_remainder > divisor || (twice_remainder == divisor && (fraction || (quotient & 1) != 0))) ++quotient;
-    result = quotient;
-    return true;
-  }
   Wide numerator = b.mantissa;
   if (scale > 0) numerator *= kPowersOfTen[scale];
   const Wide power_divisor = scale < 0 ? kPowersOfTen[-scale] : 1;
@@ -177,11 +177,26 @@ bool round_scaled_general(const Binary& b, int scale, std::uint64_t& result) {
 // conversion.
 inline bool round_scaled(const Binary& b, int scale, std::uint64_t& result) {
   // The significant digits of an E field: a value between 2^-64 and 2^53
-  // times up to 10^19 is below 2^117, in 128 bits.
+  // times up to 10^19 is below 2^117, a product of two 64-bit halves. The
+  // shift is below 64, so the bits shifted out are all in the low half and
+  // the quotient is the halves joined; the rounding needs only the bits
+  // shifted out (64-bit work where a 128-bit shift would need branches).
   if (scale >= 0 && scale <= kLargestPower && b.exponent < 0 && b.exponent > -64) {
-    const Wide quotient = shift_rounded(Wide{b.mantissa} * kPowersOfTen[scale], -b.exponent);
-    if ((quotient >> 64) != 0) return false;
-    result = static_cast<std::uint64_t>(quotient);
+    const Wide product = Wide{b.mantissa} * kPowersOfTen[scale];
+    const std::uint64_t high = static_cast<std::uint64_t>(product >> 64);
+    const std::uint64_t low = static_cast<std::uint64_t>(product);
+    const int shift = -b.exponent;
+    if ((high >> shift) != 0) return false;  // a quotient of 2^64 or more
+    const std::uint64_t quotient = (low >> shift) | (high << (64 - shift));
+    const std::uint64_t remainder = low & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    if (up && quotient == ~std::uint64_t{0}) return false;
+    result = quotient + (up ? 1 : 0);
+    return true;
+  }
+  if (scale < 0 && scale >= -kLargestPower && b.exponent < 0 && b.exponent > -64) {
+    result = round_divided(b, -scale);
     return true;
   }
   return round_scaled_general(b, scale, result);
