@@ -348,16 +348,18 @@ void put_fixed(char* out, int width, int decimals, double value) {
     put_fixed_general(out, width, decimals, value);
     return;
   }
+  // The digits have the field but for the point and the sign: at least
+  // the decimals, and the value fits when its digits do (a whole part of
+  // zero has one digit, dropped by Fortran when the field has no room for
+  // it). Compared with a power of ten chosen by the width, so that the
+  // test waits on the rounding alone.
   const bool negative = std::signbit(value);
-  const int digits = std::max(digit_count(scaled), decimals + 1);
-  int length = (negative ? 1 : 0) + digits + 1;
-  // Fortran drops the zero before the point when the field has no room.
-  const bool drop_zero = length == width + 1 && digits == decimals + 1 && scaled < kPowersOfTen[decimals];
-  if (drop_zero) --length;
-  if (length > width) {
+  const int room = width - 1 - (negative ? 1 : 0);
+  if (room < decimals || (room <= kLargestPower && scaled >= kPowersOfTen[room])) {
     fill_stars(out, width);
     return;
   }
+  const bool drop_zero = room == decimals;
   char* p = out + width - decimals;
   const std::uint64_t whole = decimals_before(out + width, scaled, decimals);
   *--p = '.';
@@ -442,8 +444,7 @@ void put_exponent(char* out, int width, int decimals, double value) {
     return;
   }
   char* p = out + width;
-  p[-1] = static_cast<char>('0' + magnitude % 10);
-  p[-2] = static_cast<char>('0' + magnitude / 10 % 10);
+  std::memcpy(p - 2, kPairs + 2 * (magnitude % 100), 2);
   if (magnitude <= 99) {
     p[-3] = exponent < 0 ? '-' : '+';
     p[-4] = 'E';
@@ -452,8 +453,11 @@ void put_exponent(char* out, int width, int decimals, double value) {
     p[-4] = exponent < 0 ? '-' : '+';
   }
   p -= 4;
-  if (exact) {
-    p = digits_before(p, digits, decimals);
+  if (value == 0.0) {
+    p -= decimals;
+    std::memset(p, '0', static_cast<std::size_t>(decimals));
+  } else if (exact) {
+    p = whole_digits_before(p, digits);  // exactly `decimals` of them
   } else {
     p -= decimals;
     std::memcpy(p, general_digits, static_cast<std::size_t>(decimals));
