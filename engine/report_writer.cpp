@@ -579,36 +579,11 @@ class LineBuffer {
   char buffer_[kSize];
 };
 
-// One field into its blank place `out`; false, with asterisks in its
-// place, when the value is missing or of the wrong kind.
-bool put_field(char* out, const Layout::Slot& slot, const FieldValue* value) {
-  using Field = Layout::Field;
-  const bool text = value != nullptr && value->kind() == FieldValue::Kind::Text;
-  switch (slot.field) {
-    case Field::Fixed:
-      if (value == nullptr || text) break;
-      put_fixed(out, slot.width, slot.second, value->real());
-      return true;
-    case Field::Exponent:
-      if (value == nullptr || text) break;
-      put_exponent(out, slot.width, slot.second, value->real());
-      return true;
-    case Field::Integer:
-      if (value == nullptr || value->kind() != FieldValue::Kind::Integer) break;
-      put_integer(out, slot.width, slot.second, value->integer());
-      return true;
-    case Field::Chars:
-      if (!text) break;
-      put_text(out, slot.width, value->text());
-      return true;
-    case Field::Incomplete:
-      break;
-    default:  // an unknown descriptor takes its value and writes nothing
-      return false;
-  }
-  fill_stars(out, slot.width);
-  return false;
-}
+// Whether a value suits a field: a number for F and E, an integer for I,
+// a text for A.
+bool is_number(const FieldValue* value) { return value != nullptr && value->kind() != FieldValue::Kind::Text; }
+bool is_integer(const FieldValue* value) { return value != nullptr && value->kind() == FieldValue::Kind::Integer; }
+bool is_text(const FieldValue* value) { return value != nullptr && value->kind() == FieldValue::Kind::Text; }
 
 }  // namespace
 
@@ -624,10 +599,12 @@ void ReportWriter::write(std::string_view layout, std::span<const FieldValue> va
   write(Layout(layout), values);
 }
 
-// The image goes into the line, then each value into its slot. A text at
+// The image goes into the line, then each value into its slot, or
+// asterisks when the value is missing or does not suit the field. A text at
 // its own length ends the part of the image written so far: the text is
 // appended, and the rest of the image copied after it.
 void ReportWriter::write(const Layout& layout, std::span<const FieldValue> values) {
+  using Field = Layout::Field;
   LineBuffer line(*sink_);
   bool ok = layout.valid_ && values.size() <= static_cast<std::size_t>(layout.slot_count_);
   int part_start = 0;  // where the part of the image being filled starts
@@ -635,20 +612,48 @@ void ReportWriter::write(const Layout& layout, std::span<const FieldValue> value
   for (int s = 0; s < layout.slot_count_; ++s) {
     const Layout::Slot& slot = layout.slots_[s];
     const FieldValue* value = static_cast<std::size_t>(s) < values.size() ? &values[s] : nullptr;
-    if (slot.field != Layout::Field::FreeChars) {
-      if (!put_field(part + (slot.offset - part_start), slot, value)) ok = false;
-      continue;
+    char* const out = part + (slot.offset - part_start);
+    bool suits = true;
+    switch (slot.field) {
+      case Field::Fixed:
+        suits = is_number(value);
+        if (suits) put_fixed(out, slot.width, slot.second, value->real());
+        break;
+      case Field::Exponent:
+        suits = is_number(value);
+        if (suits) put_exponent(out, slot.width, slot.second, value->real());
+        break;
+      case Field::Integer:
+        suits = is_integer(value);
+        if (suits) put_integer(out, slot.width, slot.second, value->integer());
+        break;
+      case Field::Chars:
+        suits = is_text(value);
+        if (suits) put_text(out, slot.width, value->text());
+        break;
+      case Field::FreeChars:
+        line.commit(slot.offset - part_start);
+        if (is_text(value)) {
+          line.append(value->text());
+        } else {
+          ok = false;
+          fill_stars(line.reserve(slot.width), slot.width);
+          line.commit(slot.width);
+        }
+        part_start = slot.offset;
+        part = line.copy_image(layout.image_ + part_start, layout.image_length_ - part_start);
+        continue;
+      case Field::Incomplete:
+        suits = false;
+        break;
+      case Field::Unknown:  // takes its value and writes nothing
+        ok = false;
+        continue;
     }
-    line.commit(slot.offset - part_start);
-    if (value != nullptr && value->kind() == FieldValue::Kind::Text) {
-      line.append(value->text());
-    } else {
+    if (!suits) {
+      fill_stars(out, slot.width);
       ok = false;
-      fill_stars(line.reserve(slot.width), slot.width);
-      line.commit(slot.width);
     }
-    part_start = slot.offset;
-    part = line.copy_image(layout.image_ + part_start, layout.image_length_ - part_start);
   }
   line.commit(layout.image_length_ - part_start);
   if (!ok) ++layout_errors_;
