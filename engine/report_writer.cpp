@@ -531,20 +531,24 @@ void format_text(char* out, int width, std::string_view text) {
 
 namespace {
 
-// The lines of one layout, gathered in a buffer and handed to the sink in
-// one piece (or a few, for a layout longer than the buffer).
+// The lines of one layout, laid out in place in the free part of the
+// sink's buffer when it lends one, else gathered here and handed to the
+// sink in one piece (or a few, for a layout longer than the buffer).
 class LineBuffer {
  public:
-  explicit LineBuffer(TextSink& sink) : sink_(sink) {}
+  explicit LineBuffer(TextSink& sink) : sink_(sink) { open(); }
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
-  ~LineBuffer() { flush(); }
+  ~LineBuffer() { hand_over(); }
 
   // Room for `count` more characters (at most kRoom), and kCopyChunk bytes
   // beyond them that a copy in pieces may write on.
   char* reserve(int count) {
-    if (used_ + count + Layout::kCopyChunk > kSize) flush();
-    return buffer_ + used_;
+    if (used_ + count + Layout::kCopyChunk > kSize) {
+      hand_over();
+      open();
+    }
+    return start_ + used_;
   }
   void commit(int count) { used_ += count; }
 
@@ -565,18 +569,30 @@ class LineBuffer {
       text.remove_prefix(static_cast<std::size_t>(chunk));
     }
   }
-  void flush() {
-    if (used_ > 0) sink_.put(std::string_view(buffer_, static_cast<std::size_t>(used_)));
-    used_ = 0;
-  }
 
   static constexpr int kRoom = Layout::kMaxImage;
 
  private:
   static constexpr int kSize = 2 * Layout::kMaxImage;
+
+  void open() {
+    char* const room = sink_.room(kSize);
+    start_ = room != nullptr ? room : own_;
+    used_ = 0;
+  }
+  void hand_over() {
+    if (start_ != own_) {
+      sink_.advance(static_cast<std::size_t>(used_));
+    } else if (used_ > 0) {
+      sink_.put(std::string_view(own_, static_cast<std::size_t>(used_)));
+    }
+    used_ = 0;
+  }
+
   TextSink& sink_;
+  char* start_ = nullptr;
   int used_ = 0;
-  char buffer_[kSize];
+  char own_[kSize];
 };
 
 // Whether a value suits a field: a number for F and E, an integer for I,
