@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kMaxFieldWidth = Layout::kMaxFieldWidth;
 
-// Each field is built in a scratch of this size (the widest field, 255
-// characters, and room for a fixed form of up to 10^255 with 60 decimals).
+// The general fixed form is built in a scratch of this size (the widest
+// field, 255 characters, and room for a fixed form of up to 10^255 with 60
+// decimals).
 constexpr int kScratchSize = kMaxFieldWidth + 80;
 
 void fill_stars(char* out, int width) { std::memset(out, '*', static_cast<std::size_t>(width)); }
@@ -94,7 +95,8 @@ constexpr double kDoublePowersOfTen[] = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-1
                                          1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
                                          1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19};
 
-// A non-negative finite double as m 2^e with an integer m below 2^53.
+// A non-negative double as m 2^e with an integer m below 2^53 (NaN and
+// infinity come out with e = 972, beyond every range the callers take).
 struct Binary {
   std::uint64_t mantissa;
   int exponent;
@@ -134,7 +136,9 @@ inline std::uint64_t round_divided(const Binary& b, int t) {
   return quotient + (up ? 1 : 0);
 }
 
-// The cases of round_scaled beyond the values of the tables, in 128 bits.
+// What the inline cases of round_scaled leave (magnitudes at or above 2^53
+// or below 2^-63), and the fixed form of the values beyond the tables: in
+// 128 bits.
 bool round_scaled_general(const Binary& b, int scale, std::uint64_t& result) {
   if (scale > kLargestPower || scale < -kLargestPower) return false;
   Wide numerator = b.mantissa;
@@ -206,9 +210,8 @@ inline bool round_scaled(const Binary& b, int scale, std::uint64_t& result) {
 // Digits
 
 // The number of decimal digits of n (at least 1): from its bit width, then
-// settled against the powers of ten, without a branch (the digit counts of
-// a column change from row to row, and a mispredicted branch costs more
-// than the comparison). n | 1 has the digits of n and makes zero count one.
+// settled against the powers of ten without a branch on the value. n | 1
+// has the digits of n and makes zero count one.
 inline int digit_count(std::uint64_t n) {
   const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // log10 of the bit width's power, rounded down
   return estimate + ((n | 1) >= kPowersOfTen[estimate] ? 1 : 0);
