@@ -1,5 +1,6 @@
 #include "analysis_results.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -46,23 +47,37 @@ constexpr std::size_t kEndColumn = 38, kEndWidth = 8;
 constexpr std::size_t kMarkColumn = 46;
 constexpr std::size_t kUltimateColumn = 50, kUltimateWidth = 9;
 
+// Read in blocks into a string sized for the file where its size is
+// known, so that the text of a large analysis is copied once.
 std::string read_whole_file(const std::string& path, const char* what) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ResultsError("the " + std::string(what) + " " + path + " cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  const std::streamoff size = in.tellg();
+  if (size > 0) text.reserve(static_cast<std::size_t>(size));
+  in.seekg(0);
+  char block[64 * 1024];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw ResultsError("the " + std::string(what) + " " + path + " cannot be read");
-  return text.str();
+  return text;
 }
 
+// Blanks, tabs and carriage returns at both ends go: a loop over the
+// characters, where find_first_not_of searched the three for each one.
 std::string_view trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const std::size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
+  const auto trimmed = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && trimmed(text[begin])) ++begin;
+  while (end > begin && trimmed(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
 }
 
 // A field of the engine's: a number, or NaN for a field of asterisks.
+// std::from_chars reads the numbers the engine writes in place, rounding
+// as strtod does; what it does not take whole (a leading '+', a
+// hexadecimal form, a magnitude beyond a double's range) goes to strtod,
+// so that a field reads as it always has.
 bool parse_field(std::string_view field, double& value) {
   field = trim(field);
   if (field.empty()) return false;
@@ -70,6 +85,9 @@ bool parse_field(std::string_view field, double& value) {
     value = std::numeric_limits<double>::quiet_NaN();
     return true;
   }
+  const char* const last = field.data() + field.size();
+  const std::from_chars_result read = std::from_chars(field.data(), last, value);
+  if (read.ec == std::errc() && read.ptr == last) return std::isfinite(value);
   const std::string text(field);
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
@@ -90,17 +108,18 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   return lines;
 }
 
-// The plot data file as a stream of blank-separated values.
+// The plot data file as a stream of blank-separated values, read in place.
 class PlotTokens {
  public:
-  PlotTokens(const std::string& text, const std::string& path) : in_(text), path_(path) {}
+  PlotTokens(std::string_view text, const std::string& path) : rest_(text), path_(path) {}
 
   double number(const char* what) {
-    std::string token;
-    if (!(in_ >> token)) throw ResultsError("the plot data file " + path_ + " ends before " + what);
+    const std::string_view token = next_token();
+    if (token.empty()) throw ResultsError("the plot data file " + path_ + " ends before " + what);
     double value = 0;
     if (!parse_field(token, value)) {
-      throw ResultsError("the plot data file " + path_ + " holds '" + token + "' where " + what + " belongs");
+      throw ResultsError("the plot data file " + path_ + " holds '" + std::string(token) + "' where " + what +
+                         " belongs");
     }
     return value;
   }
@@ -115,12 +134,31 @@ class PlotTokens {
   }
 
   bool has_more() {
-    in_ >> std::ws;
-    return in_.peek() != std::char_traits<char>::eof();
+    skip_blanks();
+    return !rest_.empty();
   }
 
  private:
-  std::istringstream in_;
+  // The characters that separate values: the white space of the C locale.
+  static bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+  void skip_blanks() {
+    std::size_t n = 0;
+    while (n < rest_.size() && is_blank(rest_[n])) ++n;
+    rest_.remove_prefix(n);
+  }
+
+  // The next value's text, empty at the end of the file.
+  std::string_view next_token() {
+    skip_blanks();
+    std::size_t n = 0;
+    while (n < rest_.size() && !is_blank(rest_[n])) ++n;
+    const std::string_view token = rest_.substr(0, n);
+    rest_.remove_prefix(n);
+    return token;
+  }
+
+  std::string_view rest_;
   const std::string& path_;
 };
 

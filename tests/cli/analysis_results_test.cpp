@@ -141,6 +141,39 @@ TEST_F(AnalysisResultsFiles, TensionAndFieldsTooWide) {
   EXPECT_DOUBLE_EQ(results.capacity[1].rows[1].ultimate, 100.0);
 }
 
+// The forms a value of the plot data file may take beyond the engine's
+// own, read as the C library reads them: a sign '+', a hexadecimal
+// number, a magnitude too small for a double (zero); values apart by tabs,
+// carriage returns, form feeds and vertical tabs. A value too large for a
+// double and a three-digit exponent without its E are not numbers.
+TEST_F(AnalysisResultsFiles, ValuesReadAsTheCLibraryReadsThem) {
+  write("r.or6o", report_);
+  std::string plot = plot_text();
+  plot.replace(plot.find("      60.5"), 10, "\t   +60.5");
+  plot.replace(plot.find("      20.2"), 10, "\r\f  0x1Ap0");
+  plot.replace(plot.find("      80.7"), 10, "\v  1e-400");
+  write("p.or6p", plot);
+  const CapacityRow row = read().capacity[0].rows[1];
+  EXPECT_DOUBLE_EQ(row.skin_friction, 60.5);
+  EXPECT_DOUBLE_EQ(row.end_bearing, 26.0);
+  EXPECT_EQ(row.ultimate, 0.0);
+
+  const auto error_of = [&](const char* value) -> std::string {
+    std::string text = plot_text();
+    text.replace(text.find("60.5"), 4, value);
+    write("p.or6p", text);
+    try {
+      read();
+    } catch (const ResultsError& error) {
+      return error.what();
+    }
+    return "read";
+  };
+  EXPECT_NE(error_of("1e999").find("holds '1e999' where a total skin friction belongs"), std::string::npos);
+  EXPECT_NE(error_of("0.1000+121").find("holds '0.1000+121' where"), std::string::npos);
+  EXPECT_NE(error_of("inf").find("holds 'inf' where"), std::string::npos);
+}
+
 TEST_F(AnalysisResultsFiles, FilesThatCannotBeRead) {
   const auto error_of = [&](const std::string& report, const std::string& plot) -> std::string {
     write("r.or6o", report);
