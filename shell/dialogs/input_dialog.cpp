@@ -1,6 +1,7 @@
 #include "dialogs/input_dialog.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -103,6 +104,13 @@ QWidget* InputDialog::CloseButton(QWidget* parent) {
     }
   });
   return button;
+}
+
+QBoxLayout* InputDialog::CloseRow(QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(CloseButton(parent));
+  return row;
 }
 
 }  // namespace orvex::shell::gui
