@@ -49,10 +49,7 @@ CircularSectionDialog::CircularSectionDialog(DialogHost& host, QWidget* parent)
   connect(plug_buttons, &QButtonGroup::idClicked, this, [this](int option) { state_.SetPlugOption(option); });
   column->addWidget(plug_group_);
   column->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  column->addLayout(buttons);
+  column->addLayout(CloseRow(this));
   layout->addLayout(column);
 
   connect(sketch_, &SectionSketchWidget::DimensionClicked, this, [this](int index) {

@@ -22,13 +22,6 @@ namespace {
 
 namespace texts = dialog_texts;
 
-QHBoxLayout* CloseRow(QWidget* button) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(button);
-  return row;
-}
-
 // A radio button in an exclusive group of its own.
 QRadioButton* Radio(const QString& text, QButtonGroup* group, int id, QWidget* parent) {
   auto* radio = new QRadioButton(text, parent);
@@ -79,7 +72,7 @@ QWidget* ComputationMethodsDialog::LoadSettlementPage() {
   });
   layout->addWidget(factors);
   layout->addStretch();
-  layout->addLayout(CloseRow(CloseButton(page)));
+  layout->addLayout(CloseRow(page));
   return page;
 }
 
@@ -185,7 +178,7 @@ QWidget* ComputationMethodsDialog::PileCapacityPage() {
   columns->addWidget(methods, 1);
   columns->addLayout(options);
   layout->addLayout(columns);
-  layout->addLayout(CloseRow(CloseButton(page)));
+  layout->addLayout(CloseRow(page));
   return page;
 }
 

@@ -46,10 +46,7 @@ ControlOptionsDialog::ControlOptionsDialog(DialogHost& host, QWidget* parent)
   connect(browse_, &QPushButton::clicked, this, &ControlOptionsDialog::Browse);
   layout->addWidget(editor);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  layout->addLayout(buttons);
+  layout->addLayout(CloseRow(this));
 }
 
 void ControlOptionsDialog::Load() {

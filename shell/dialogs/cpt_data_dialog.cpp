@@ -59,10 +59,7 @@ CptDataDialog::CptDataDialog(DialogHost& host, QWidget* parent)
     button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
     layout->addWidget(button);
   }
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  layout->addLayout(buttons);
+  layout->addLayout(CloseRow(this));
 
   connect(file_name_, &QLineEdit::textChanged, this, [this](const QString& name) {
     state_.SetFileName(name);

@@ -1,8 +1,11 @@
 #include "dialogs/input_dialog.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPushButton>
 
 #include "components/data_edit.h"
@@ -27,7 +30,18 @@ InputDialog::InputDialog(DialogHost& host, const QString& caption, QWidget* pare
 
 DocumentContext& InputDialog::Document() const { return host_->Document(); }
 
-void InputDialog::Activate() { Load(); }
+void InputDialog::Activate() {
+  Load();
+  // The focus comes with the activation: the focused entry's text is then
+  // selected, so that what the user types replaces it rather than adding
+  // to it (the activation has given the focus once events are handled).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
+      },
+      Qt::QueuedConnection);
+}
 
 bool InputDialog::CommitEdits() {
   auto* focused = dynamic_cast<TDataEdit*>(focusWidget());
@@ -90,6 +104,13 @@ QWidget* InputDialog::CloseButton(QWidget* parent) {
     }
   });
   return button;
+}
+
+QBoxLayout* InputDialog::CloseRow(QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(CloseButton(parent));
+  return row;
 }
 
 }  // namespace orvex::shell::gui

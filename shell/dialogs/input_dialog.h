@@ -7,6 +7,7 @@
 #include "components/child_window.h"
 #include "dialogs/shown_numbers.h"
 
+class QBoxLayout;
 class QCloseEvent;
 class QLabel;
 
@@ -78,6 +79,8 @@ class InputDialog : public QWidget, public ChildWindow {
   void SetEntryUnits(int units);
   // A "Close" button that closes the dialog's window.
   QWidget* CloseButton(QWidget* parent);
+  // The Close button at the right end of a row of its own.
+  QBoxLayout* CloseRow(QWidget* parent);
 
  private:
   DialogHost* host_;

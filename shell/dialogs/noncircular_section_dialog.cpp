@@ -105,10 +105,7 @@ NoncircularSectionDialog::NoncircularSectionDialog(DialogHost& host, QWidget* pa
   column->addWidget(examples);
   column->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  column->addLayout(buttons);
+  column->addLayout(CloseRow(this));
   layout->addLayout(column);
 
   connect(sketch_, &SectionSketchWidget::DimensionClicked, this, [this](int index) {

@@ -111,10 +111,7 @@ PileMaterialDialog::PileMaterialDialog(DialogHost& host, QWidget* parent)
           [this] { Host().ShowTable(Document().Tables().Sectionaldata()); });
   layout->addWidget(stiffness);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  layout->addLayout(buttons);
+  layout->addLayout(CloseRow(this));
 }
 
 void PileMaterialDialog::Load() {

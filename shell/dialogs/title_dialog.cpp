@@ -42,10 +42,7 @@ TitleDialog::TitleDialog(DialogHost& host, QWidget* parent)
   names->addWidget(job_number_, 1, 1);
   layout->addLayout(names);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  layout->addLayout(buttons);
+  layout->addLayout(CloseRow(this));
 }
 
 void TitleDialog::Load() {

@@ -25,10 +25,7 @@ TzPrintDialog::TzPrintDialog(DialogHost& host, QWidget* parent)
   row->addWidget(edit_depths_);
   row->addStretch();
   layout->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CloseButton(this));
-  layout->addLayout(buttons);
+  layout->addLayout(CloseRow(this));
 
   connect(print_, &QCheckBox::toggled, this, [this](bool checked) {
     state_.SetPrint(checked);

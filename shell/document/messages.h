@@ -125,6 +125,10 @@ inline QString SettlementAxis(bool si) { return si ? QStringLiteral("Settlement,
 inline QString UpliftAxis(bool si) { return si ? QStringLiteral("Uplift, m") : QStringLiteral("Uplift, in."); }
 // Appended to the depth that names a t-z curve.
 inline QString DepthUnitSuffix(bool si) { return si ? QStringLiteral(" m") : QStringLiteral(" ft"); }
+// The name of the load distribution under one top load ("Top Load 575.5 kips").
+inline QString LoadDistributionLine(const QString& top_load, bool si) {
+  return QStringLiteral("Top Load ") + top_load + (si ? QStringLiteral(" kN") : QStringLiteral(" kips"));
+}
 // Names of the lines of a plot's layer band.
 inline QString LayerLine(int number) { return QStringLiteral("LAYER ") + QString::number(number); }
 inline QString SandLayerLine() { return QStringLiteral(" SAND "); }

@@ -22,6 +22,8 @@ constexpr int kCurvePoints = 10;
 constexpr int kTipMovements = 9;
 // Digits of the depth that names a t-z curve.
 constexpr int kCurveNameDigits = 15;
+// The top load in a load distribution's name, as the report prints it.
+constexpr int kLoadNameDigits = 5;
 
 // One row of a capacity block.
 struct CapacityRow {
@@ -230,6 +232,9 @@ void Apply(DocumentContext& context, const PlotFileContents& contents) {
     const SettlementPoint& point = contents.settlement[static_cast<std::size_t>(k)];
     axial.Points(1, 0, k + 1) = {point.top_load, point.top_movement};
     qw.Points(1, 0, k + 1) = {point.tip_load, point.tip_movement};
+    // Each load distribution belongs to one assumed tip movement: its legend
+    // names the load at the pile head it carries.
+    load.Lines(1, k).SetName(messages::LoadDistributionLine(FormatGeneral(point.top_load, kLoadNameDigits), si));
   }
   if (contents.has_extra) SetCurves(plots.PltExtraTZ(), contents.extra_tz, si);
 

@@ -136,8 +136,8 @@ PlotLayout ComputeLayout(const PlotRect& area, const LayoutOptions& o) {
 int LegendFontSize(int size_font, int legend_font) { return std::max(1, size_font * legend_font / 10); }
 
 int LegendRowHeight(int font_size, int font_line_height) {
-  const int spec = static_cast<int>(RoundHalfEven(1.5L * font_size));
-  return std::max(spec, font_line_height);
+  const int one_and_a_half = static_cast<int>(RoundHalfEven(1.5L * font_size));
+  return std::max(one_and_a_half, font_line_height);
 }
 
 LegendSize ScreenLegendSize(int rows, int row_height, int widest_text, int star_width, int ppi_x) {

@@ -72,6 +72,15 @@ TEST_F(DialogManagerWidget, ActivationLoadsWithoutTouchingTheModifiedState) {
   }
 }
 
+TEST_F(DialogManagerWidget, TypingInADialogJustOpenedReplacesTheFocusedText) {
+  auto* title = static_cast<gui::TitleDialog*>(host.manager.Open(DialogKind::kTitle));
+  Settle();
+  ASSERT_EQ(QApplication::focusWidget(), title->TitleEdit());
+  EXPECT_EQ(title->TitleEdit()->selectedText(), "New Pile");
+  QTest::keyClicks(title->TitleEdit(), QStringLiteral("Pier 5"));
+  EXPECT_EQ(title->TitleEdit()->text(), "Pier 5");
+}
+
 TEST_F(DialogManagerWidget, LeavingADialogCommitsItAndEveryEditMarksTheProject) {
   auto* title = static_cast<gui::TitleDialog*>(host.manager.Open(DialogKind::kTitle));
   TypeInto(title->DesignerEdit(), QStringLiteral("A. Engineer"));

@@ -168,6 +168,8 @@ TEST_F(PlotFileTest, CurvesLoadAndSettlement) {
   EXPECT_NEAR(static_cast<double>(tz.Lines(1, 1).Points()[3].X), 0.3, 1e-12);  // z
   ASSERT_EQ(plots.pltLoad().LineCount(1), 9);
   EXPECT_EQ(plots.pltLoad().Points(1, 8, 1), (TFloatPoint{81, 79}));
+  // Each load distribution is named by the top load of its tip movement.
+  EXPECT_EQ(plots.pltLoad().Lines(1, 8).Name(), "Top Load 900 kips");
   const std::vector<TFloatPoint>& axial = plots.pltAxial().Lines(1, 0).Points();
   ASSERT_EQ(axial.size(), 10u);
   EXPECT_EQ(axial[0], (TFloatPoint{0, 0}));

@@ -49,6 +49,12 @@ class MainFormTest : public testing::Test {
     ResetSettings();
   }
 
+  // An unsaved change of the project that was opened.
+  static void ChangeTitle(TMainForm& form) {
+    form.Document().ProjectData().Title = QStringLiteral("Changed");
+    form.Document().SetModified(true);
+  }
+
   QAction* Action(TMainForm& form, const char* name) {
     auto* action = form.findChild<QAction*>(QLatin1String(name));
     EXPECT_NE(action, nullptr) << name;
@@ -217,8 +223,7 @@ TEST_F(MainFormTest, ExitAsksAboutUnsavedChanges) {
     TMainForm form;
     form.StartUp(project_);
     form.show();
-    form.Document().ProjectData().Title = QStringLiteral("Changed");
-    form.Document().SetModified(true);
+    ChangeTitle(form);
 
     prompts_.answers = {QMessageBox::Cancel};
     EXPECT_FALSE(form.close());
@@ -233,8 +238,7 @@ TEST_F(MainFormTest, ExitAsksAboutUnsavedChanges) {
     TMainForm form;
     form.StartUp(project_);
     form.show();
-    form.Document().ProjectData().Title = QStringLiteral("Changed");
-    form.Document().SetModified(true);
+    ChangeTitle(form);
     prompts_.answers = {QMessageBox::Yes};
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(ReadBytes(project_).contains("Changed"));
@@ -246,8 +250,7 @@ TEST_F(MainFormTest, YesWithAFailingSaveKeepsTheProgramOpenAndTheFileIntact) {
   TMainForm form;
   form.StartUp(project_);
   form.show();
-  form.Document().ProjectData().Title = QStringLiteral("Changed");
-  form.Document().SetModified(true);
+  ChangeTitle(form);
   prompts_.answers = {QMessageBox::Yes};
   bool closed = true;
   {
@@ -265,8 +268,7 @@ TEST_F(MainFormTest, YesWithAFailingSaveKeepsTheProgramOpenAndTheFileIntact) {
 TEST_F(MainFormTest, NewAndOpenWithCancelLeaveEverythingAsItWas) {
   TMainForm form;
   form.StartUp(project_);
-  form.Document().ProjectData().Title = QStringLiteral("Changed");
-  form.Document().SetModified(true);
+  ChangeTitle(form);
   prompts_.answers = {QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel};
   form.NewCommand();
   form.OpenCommand();
