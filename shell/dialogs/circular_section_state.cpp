@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_texts.h"
+#include "dialogs/document_edit.h"
 #include "document/document_context.h"
 
 namespace orvex::shell {
@@ -65,21 +66,14 @@ void CircularSectionState::Load() {
 
 void CircularSectionState::Commit() {
   TProgramData& data = context_->ProjectData();
-  bool changed = false;
+  DocumentEdit edit(*context_);
   for (int index = 0; index < kDimensionCount; ++index) {
     const auto dimension = static_cast<Dimension>(index);
     const long double value = Enabled(dimension) ? values_[index] : 0;
-    long double& field = data.*Field(dimension);
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
+    edit.Set(data.*Field(dimension), value);
   }
-  if (data.PlugOption != plug_option_) {
-    data.PlugOption = plug_option_;
-    changed = true;
-  }
-  if (changed) context_->SetModified(true);
+  edit.Set(data.PlugOption, plug_option_);
+  edit.Finish();
 }
 
 long double CircularSectionState::Value(Dimension dimension) const {

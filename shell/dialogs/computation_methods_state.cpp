@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_texts.h"
+#include "dialogs/document_edit.h"
 #include "document/document_context.h"
 #include "document/layer_operations.h"
 
@@ -65,30 +66,24 @@ void ComputationMethodsState::SetCriticalDepthOption(int option) { critical_dept
 
 void ComputationMethodsState::Commit() {
   TProgramData& data = context_->ProjectData();
-  bool changed = false;
-  const auto set = [&changed](auto& field, auto value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
-  };
+  DocumentEdit edit(*context_);
 
-  set(data.LoadTransferMethod, load_transfer_);
-  if (load_transfer_ > kFhwa) set(data.TaperAngle, 0.0L);
+  edit.Set(data.LoadTransferMethod, load_transfer_);
+  if (load_transfer_ > kFhwa) edit.Set(data.TaperAngle, 0.0L);
   context_->Tables().VisibleOffshoreColumns(load_transfer_);
-  for (int method = 1; method <= kMethodCount; ++method) set(data.CapacityMethods[method], capacity_[method] ? 1 : 0);
+  for (int method = 1; method <= kMethodCount; ++method) edit.Set(data.CapacityMethods[method], capacity_[method] ? 1 : 0);
   if (tension_) {
-    set(data.LoadingType, 1);
-    set(data.TensionFactor, tension_factor_);
+    edit.Set(data.LoadingType, 1);
+    edit.Set(data.TensionFactor, tension_factor_);
   } else {
-    set(data.LoadingType, 0);
-    set(data.TensionFactor, 1.0L);
+    edit.Set(data.LoadingType, 0);
+    edit.Set(data.TensionFactor, 1.0L);
   }
-  set(data.ClayDrained, clay_drained_ ? 1 : 0);
-  set(data.TzFactorOption, reduced_tz_factors_ ? 1 : 0);
-  set(data.CriticalDepthOption, critical_depth_option_);
-  set(data.CriticalDepth, critical_depth_);
-  if (changed) context_->SetModified(true);
+  edit.Set(data.ClayDrained, clay_drained_ ? 1 : 0);
+  edit.Set(data.TzFactorOption, reduced_tz_factors_ ? 1 : 0);
+  edit.Set(data.CriticalDepthOption, critical_depth_option_);
+  edit.Set(data.CriticalDepth, critical_depth_);
+  edit.Finish();
   // Marks the document itself when it changes a layer.
   if (!SiltAllowed(data)) ConvertSiltLayersToSand(*context_);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/dialog_texts.h"
+#include "dialogs/document_edit.h"
 #include "document/document_context.h"
 
 namespace orvex::shell {
@@ -44,15 +45,9 @@ void NoncircularSectionState::Load() {
 
 void NoncircularSectionState::Commit() {
   TProgramData& data = context_->ProjectData();
-  bool changed = false;
-  for (int index = 0; index < kDimensionCount; ++index) {
-    long double& field = data.*Field(static_cast<Dimension>(index));
-    if (field != values_[index]) {
-      field = values_[index];
-      changed = true;
-    }
-  }
-  if (changed) context_->SetModified(true);
+  DocumentEdit edit(*context_);
+  for (int index = 0; index < kDimensionCount; ++index) edit.Set(data.*Field(static_cast<Dimension>(index)), values_[index]);
+  edit.Finish();
 }
 
 long double NoncircularSectionState::Value(Dimension dimension) const {

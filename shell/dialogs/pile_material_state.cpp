@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_texts.h"
+#include "dialogs/document_edit.h"
 #include "document/document_context.h"
 
 namespace orvex::shell {
@@ -87,20 +88,14 @@ long double PileMaterialState::ComputedArea() const {
 
 void PileMaterialState::Commit() {
   TProgramData& data = context_->ProjectData();
-  bool changed = false;
-  const auto set = [&changed](auto& field, auto value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
-  };
-  set(data.PileType, pile_type_);
-  set(data.Circular, Circular());
-  set(data.TaperAngle, TaperAngleEnabled() ? taper_angle_ : 0.0L);
-  set(data.ElasticModulus, elastic_modulus_);
-  set(data.AreaMode, area_mode_);
-  set(data.SectionArea, section_area_);
-  if (changed) context_->SetModified(true);
+  DocumentEdit edit(*context_);
+  edit.Set(data.PileType, pile_type_);
+  edit.Set(data.Circular, Circular());
+  edit.Set(data.TaperAngle, TaperAngleEnabled() ? taper_angle_ : 0.0L);
+  edit.Set(data.ElasticModulus, elastic_modulus_);
+  edit.Set(data.AreaMode, area_mode_);
+  edit.Set(data.SectionArea, section_area_);
+  edit.Finish();
 }
 
 }  // namespace orvex::shell
