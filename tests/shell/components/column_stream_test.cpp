@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/grid_errors.h"
 #include "../support/qt_printers.h"
 #include "components/enum_column.h"
 #include "components/float_column.h"
@@ -15,16 +16,6 @@
 
 namespace orvex::shell {
 namespace {
-
-template <class Action>
-QString GridErrorOf(Action action) {
-  try {
-    action();
-  } catch (const GridError& error) {
-    return error.Message();
-  }
-  return QStringLiteral("(no error)");
-}
 
 void ExpectSameColumns(const TGridTable& a, const TGridTable& b) {
   ASSERT_EQ(a.ColumnCount(), b.ColumnCount());

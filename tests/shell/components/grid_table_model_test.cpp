@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/grid_errors.h"
 #include "../support/qt_printers.h"
 #include "components/enum_column.h"
 #include "components/float_column.h"
@@ -12,16 +13,6 @@
 
 namespace orvex::shell {
 namespace {
-
-template <class Action>
-QString GridErrorOf(Action action) {
-  try {
-    action();
-  } catch (const GridError& error) {
-    return error.Message();
-  }
-  return QStringLiteral("(no error)");
-}
 
 // A soil table as the project defines it, smaller: soil type, bottom depth,
 // the layer's sub-table (sand or clay template), a blow count 0..100 and a

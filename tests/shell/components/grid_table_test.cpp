@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/grid_errors.h"
 #include "../support/qt_printers.h"
 #include "components/enum_column.h"
 #include "components/float_column.h"
@@ -16,16 +17,6 @@
 
 namespace orvex::shell {
 namespace {
-
-template <class Action>
-QString GridErrorOf(Action action) {
-  try {
-    action();
-  } catch (const GridError& error) {
-    return error.Message();
-  }
-  return QStringLiteral("(no error)");
-}
 
 // A table window that records what its table tells it.
 class RecordingView : public TableView {
