@@ -4,6 +4,11 @@
 // node, all nine methods, and t-z curves at 100 depths). Each reports the
 // allocations of one run, counted by the replaced global operator new: the
 // engine makes one, its working state, afresh for every run.
+//
+// The result files go to the temporary folder, whose file system shares
+// the work: on ext4 a rename over the previous file starts writing the new
+// one out. BM_LargestAnalysisInMemory writes them to /dev/shm instead, so
+// that the two figures part the engine's own time from the file system's.
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +34,9 @@ class SilentConsole final : public orvex::Console {
 
 std::tm fixed_time() { return std::tm{}; }
 
-void run_project(benchmark::State& state, const std::string& project) {
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "orvex-bench";
+void run_project(benchmark::State& state, const std::string& project,
+                 const std::filesystem::path& folder = std::filesystem::temp_directory_path()) {
+  const std::filesystem::path out = folder / "orvex-bench";
   std::filesystem::create_directories(out);
   orvex::RunFiles files;
   std::snprintf(files.project, sizeof files.project, "%s", project.c_str());
@@ -60,6 +66,18 @@ void BM_LargestAnalysis(benchmark::State& state) {
   run_project(state, std::string(ORVEX_REGRESSION_DIR) + "/largest_english_compression.or6d");
 }
 BENCHMARK(BM_LargestAnalysis)->Unit(benchmark::kMillisecond);
+
+void BM_LargestAnalysisInMemory(benchmark::State& state) {
+  std::error_code error;
+  if (!std::filesystem::is_directory("/dev/shm", error)) {
+    state.SkipWithError("no memory-backed folder /dev/shm on this machine");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  run_project(state, std::string(ORVEX_REGRESSION_DIR) + "/largest_english_compression.or6d", "/dev/shm");
+}
+BENCHMARK(BM_LargestAnalysisInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
